@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Operations.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Time;
+class Collider;
+struct PointerEvent;
+
+// A behaviour attached to an object. The world calls the hooks; a component overrides
+// those it needs and registers its by-name operations with ENGINE_OPERATIONS.
+class Component {
+public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  World& world() const;
+  const Time& time() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Timed routines, owned by this component: stopped when its object is deactivated or
+  // destroyed, kept when only the component is disabled.
+  RoutineHandle startRoutine(Routine routine, std::string name = {});
+  void stopRoutine(RoutineHandle handle);
+  void stopRoutine(std::string_view name);
+  void stopAllRoutines();
+  bool isRoutineRunning(RoutineHandle handle) const;
+  bool isRoutineRunning(std::string_view name) const;
+
+  // Delayed and repeated calls of this component's operations by name.
+  void invoke(std::string_view operation, float delay);
+  void invokeRepeating(std::string_view operation, float delay, float period);
+  void cancelInvoke();
+  void cancelInvoke(std::string_view operation);
+  bool isInvoking() const;
+  bool isInvoking(std::string_view operation) const;
+
+  // Calls an operation of this component by name; false (and a log line) when unknown.
+  bool call(std::string_view operation, const OpArg& arg = {});
+  virtual const OperationTable& operations() const;
+
+  // Hooks. The names follow the life of a component.
+  virtual void onCreate() {}
+  virtual void onEnable() {}
+  virtual void onStart() {}
+  virtual void onUpdate() {}
+  virtual void onPhysicsStep() {}
+  virtual void onLateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onFocus(bool /*focused*/) {}
+  virtual void onQuit() {}
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onPointerDown(const PointerEvent& /*e*/) {}
+  virtual void onPointerDrag(const PointerEvent& /*e*/) {}
+  virtual void onPointerUp(const PointerEvent& /*e*/) {}
+
+protected:
+  Component() = default;
+
+private:
+  friend class GameObject;
+  friend class World;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;  // hooks done, memory goes at the end of the frame
+  bool doomed_ = false;     // destroy requested
+};
+
+}  // namespace engine

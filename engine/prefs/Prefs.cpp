@@ -1,0 +1,159 @@
+#include "engine/prefs/Prefs.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/FileQuarantine.h"
+#include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/SqliteError.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFolder = "pocket-critter";
+constexpr const char* kFileName = "prefs.sqlite3";
+
+Prefs* current = nullptr;
+
+}  // namespace
+
+Prefs::Prefs(std::unique_ptr<PrefsDatabase> database, std::filesystem::path file,
+             std::unordered_map<std::string, PrefValue> values)
+    : database_(std::move(database)), file_(std::move(file)), values_(std::move(values)) {}
+
+Prefs::~Prefs() {
+  if (current == this) current = nullptr;
+}
+
+std::unique_ptr<Prefs> Prefs::openFile(const std::filesystem::path& file) {
+  std::error_code error;
+  // Absolute, so no file name can be taken for an SQLite URI ("file:...").
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  if (error) return unavailable(file, error.message());
+  try {
+    return open(absolute);
+  } catch (const SqliteError& failure) {
+    if (PrefsDatabase::isDamage(failure.code())) return replaceDamaged(absolute, failure.what());
+    return unavailable(absolute, failure.what());
+  }
+}
+
+std::unique_ptr<Prefs> Prefs::inMemory() { return std::unique_ptr<Prefs>(new Prefs(nullptr, {}, {})); }
+
+std::unique_ptr<Prefs> Prefs::open(const std::filesystem::path& file) {
+  PrefsDatabase::Values values;
+  auto database = PrefsDatabase::open(file, values);
+  return std::unique_ptr<Prefs>(new Prefs(std::move(database), file, std::move(values)));
+}
+
+std::unique_ptr<Prefs> Prefs::replaceDamaged(const std::filesystem::path& file, const std::string& damage) {
+  std::error_code error;
+  const std::filesystem::path aside = FileQuarantine::moveAside(file, error);
+  if (error)
+    return unavailable(file, "the file is damaged (" + damage + ") and could not be moved aside: " +
+                                 error.message());
+  Log::error("Preference store " + file.string() + " was damaged (" + damage + "); moved it to " +
+             aside.string() + " and started with empty preferences");
+  try {
+    return open(file);
+  } catch (const SqliteError& failure) {
+    return unavailable(file, failure.what());
+  }
+}
+
+std::unique_ptr<Prefs> Prefs::unavailable(const std::filesystem::path& file, const std::string& why) {
+  Log::error("Cannot use preference store " + file.string() + ": " + why +
+             "; preferences will not be kept after this run");
+  return inMemory();
+}
+
+std::filesystem::path Prefs::defaultDirectory() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  // The XDG rules say to ignore a relative data home.
+  if (dataHome && std::filesystem::path(dataHome).is_absolute())
+    return std::filesystem::path(dataHome) / kFolder;
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : "") / ".local" / "share" / kFolder;
+}
+
+std::filesystem::path Prefs::fileIn(const std::filesystem::path& directory) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) Log::error("Cannot create the preference folder " + directory.string() + ": " + error.message());
+  return directory / kFileName;
+}
+
+Prefs& Prefs::active() {
+  if (current) return *current;
+  static const std::unique_ptr<Prefs> fallback = inMemory();
+  return *fallback;
+}
+
+void Prefs::setActive(Prefs* prefs) { current = prefs; }
+
+int Prefs::getInt(const std::string& key, int def) const { return read(key, def); }
+
+float Prefs::getFloat(const std::string& key, float def) const { return read(key, def); }
+
+std::string Prefs::getString(const std::string& key, std::string def) const {
+  return read(key, std::move(def));
+}
+
+void Prefs::setInt(const std::string& key, int value) { write(key, value); }
+
+void Prefs::setFloat(const std::string& key, float value) { write(key, value); }
+
+void Prefs::setString(const std::string& key, std::string value) { write(key, std::move(value)); }
+
+bool Prefs::hasKey(const std::string& key) const { return values_.contains(key); }
+
+void Prefs::deleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) dirty_.insert(key);
+}
+
+void Prefs::deleteAll() {
+  values_.clear();
+  dirty_.clear();
+  clearStored_ = true;
+}
+
+void Prefs::save() {
+  if (dirty_.empty() && !clearStored_) return;
+  if (database_) {
+    try {
+      commit();
+    } catch (const SqliteError& failure) {
+      Log::error("Could not save preferences to " + file_.string() + ": " + failure.what() +
+                 "; the changes stay pending for the next save");
+      return;
+    }
+  }
+  dirty_.clear();
+  clearStored_ = false;
+}
+
+void Prefs::commit() {
+  std::vector<PrefsDatabase::Change> changes;
+  changes.reserve(dirty_.size());
+  for (const std::string& key : dirty_) {
+    const auto found = values_.find(key);
+    changes.push_back({&key, found == values_.end() ? nullptr : &found->second});
+  }
+  database_->commit(clearStored_, changes);
+}
+
+template <class T>
+T Prefs::read(const std::string& key, T def) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return def;
+  const T* value = std::get_if<T>(&found->second);
+  return value ? *value : def;
+}
+
+void Prefs::write(const std::string& key, PrefValue value) {
+  values_.insert_or_assign(key, std::move(value));
+  dirty_.insert(key);
+}
+
+}  // namespace engine
