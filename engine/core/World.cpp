@@ -361,7 +361,7 @@ void World::tick(float dt, float realDt) {
   for (auto& s : systems_) s->input();    // 4
   flushPending();
   runStarts();                            // 5
-  if (reportFocusAtStart_ && !focusReported_ && !order_.empty()) {
+  if (reportFocusAtStart_ && !focusReported_ && activeScene_ >= 0) {
     focusReported_ = true;
     deliverFocus(true);
   }
