@@ -55,7 +55,7 @@ DecimalDigits roundToSignificant(DecimalDigits exact, int count) {
 }
 
 std::string fixedNotation(const DecimalDigits& d) {
-  if (d.exponent < 0) return "0." + std::string(size_t(-d.exponent - 1), '0') + d.digits;
+  if (d.exponent < 0) return std::string("0.").append(size_t(-d.exponent - 1), '0').append(d.digits);
   const size_t integerDigits = size_t(d.exponent) + 1;
   if (d.digits.size() <= integerDigits) return d.digits + std::string(integerDigits - d.digits.size(), '0');
   return d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
@@ -63,7 +63,7 @@ std::string fixedNotation(const DecimalDigits& d) {
 
 std::string exponentNotation(const DecimalDigits& d) {
   std::string text = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
   const std::string magnitude = std::to_string(std::abs(d.exponent));
   text += d.exponent < 0 ? "E-" : "E+";
   if (magnitude.size() < 2) text += '0';  // the exponent has at least two digits
@@ -98,7 +98,9 @@ std::string formatGeneral(float value) {
   if (value == 0.0f) return "0";  // negative zero reads "0" too
   const DecimalDigits d = roundToSignificant(exactDigits(std::fabs(value)), kSignificantDigits);
   const bool fixed = d.exponent > -5 && d.exponent < kSignificantDigits;
-  return (value < 0 ? "-" : "") + (fixed ? fixedNotation(d) : exponentNotation(d));
+  std::string text = value < 0 ? "-" : "";
+  text.append(fixed ? fixedNotation(d) : exponentNotation(d));
+  return text;
 }
 
 int rangeInt(Random& random, int min, int maxExclusive) { return random.range(min, maxExclusive); }
