@@ -12,9 +12,10 @@ namespace {
 
 // FULL syncs the log on every commit: a save that returned survives a power cut too,
 // not only a killed process.
-constexpr const char* kSetup =
+constexpr const char* kJournal =
     "PRAGMA journal_mode = WAL;"
-    "PRAGMA synchronous = FULL;"
+    "PRAGMA synchronous = FULL;";
+constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
     "  key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
 // Long enough to outwait another open copy of the game, short enough not to freeze this one.
@@ -50,9 +51,12 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::filesystem::path& 
   Connection connection = connect(file);
   try {
     checkIntegrity(connection.get());
-    execute(connection.get(), kSetup);
+    execute(connection.get(), kSchema);
     values = readAll(connection.get());
-    return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(std::move(connection)));
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(connection)));
+    // Only a file that proved to be ours is switched to WAL; anything else stays as found.
+    execute(database->connection_.get(), kJournal);
+    return database;
   } catch (const SqliteError& error) {
     // A sound SQLite file whose tables do not fit ours is some other program's database.
     if (error.code() != SQLITE_ERROR) throw;
