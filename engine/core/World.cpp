@@ -126,7 +126,7 @@ void World::purgeComponent(Component& c) {
   routines_.stopAll(c);
   invokes_.cancel(c);
   if (c.created_) c.onDestroy();
-  for (auto& s : systems_) s->componentDestroyed(c);
+  eachSystem([&](System& s) { s.componentDestroyed(c); });
   c.destroyed_ = true;
 }
 
@@ -305,7 +305,7 @@ void World::physics(float scaledDt) {
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i)
       if (order_[i]->created_ && order_[i]->isActiveAndEnabled()) order_[i]->onPhysicsStep();
-    for (auto& s : systems_) s->physicsStep();
+    eachSystem([](System& s) { s.physicsStep(); });
     routines_.resumeAfterPhysicsStep();
     time_.inPhysics_ = false;
   }
@@ -358,7 +358,7 @@ void World::tick(float dt, float realDt) {
   if (quit_) return;
   physics(scaled);                        // 3
   flushPending();
-  for (auto& s : systems_) s->input();    // 4
+  eachSystem([](System& s) { s.input(); });    // 4
   flushPending();
   runStarts();                            // 5
   if (reportFocusAtStart_ && !focusReported_ && activeScene_ >= 0) {
@@ -370,9 +370,9 @@ void World::tick(float dt, float realDt) {
   invokes_.runDue();                      // 6
   routines_.resumeFrameWaits();
   flushPending();
-  for (auto& s : systems_) s->animate();  // 7
+  eachSystem([](System& s) { s.animate(); });  // 7
   runLateUpdates();                       // 8
-  for (auto& s : systems_) s->render();   // 9
+  eachSystem([](System& s) { s.render(); });   // 9
   endOfFrame();                           // 10
 }
 

@@ -135,6 +135,11 @@ private:
   void collectDestroyed();
   void queueLoad(int index, bool async, std::shared_ptr<SceneLoad>* out);
   void purgeComponent(Component& c);
+  // By index: a system may be created while the systems run their phase.
+  template <class F>
+  void eachSystem(F f) {
+    for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+  }
 
   Time time_;
   RoutineScheduler routines_{time_};
