@@ -1,0 +1,16 @@
+"""Regenerates every picture of assets/art from the scripts in this folder."""
+
+import generate_items
+import generate_pet
+import generate_props
+import generate_rooms
+import generate_ui
+
+
+def main():
+    for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items):
+        module.main()
+
+
+if __name__ == "__main__":
+    main()
