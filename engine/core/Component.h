@@ -80,6 +80,7 @@ private:
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
+  bool live_ = false;  // enable hook ran, disable hook not yet
   bool destroyed_ = false;  // hooks done, memory goes at the end of the frame
   bool doomed_ = false;     // destroy requested
 };

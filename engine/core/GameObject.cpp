@@ -39,16 +39,16 @@ void GameObject::refreshActivity() {
   for (Transform* c : transform_.children()) c->gameObject().refreshActivity();
 }
 
+// A hook may deactivate the object again; the remaining components then wait.
 void GameObject::becomeActive() {
-  for (size_t i = 0; i < components_.size(); ++i) world_.runCreate(*components_[i]);
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (components_[i]->enabled_) world_.runEnable(*components_[i]);
+  for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) world_.runCreate(*components_[i]);
+  for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) world_.runEnable(*components_[i]);
 }
 
 void GameObject::becomeInactive() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (c.enabled_ && c.created_) world_.runDisable(c);
+    world_.runDisable(c);
     world_.routines().stopAll(c);
   }
 }

@@ -76,10 +76,17 @@ void World::runCreate(Component& c) {
 
 void World::runEnable(Component& c) {
   runCreate(c);
+  if (c.live_ || !c.enabled_ || !c.gameObject().activeInHierarchy()) return;
+  c.live_ = true;
   c.onEnable();
 }
 
-void World::runDisable(Component& c) { c.onDisable(); }
+// Only a component whose enable hook ran hears the matching disable.
+void World::runDisable(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  c.onDisable();
+}
 
 void World::destroy(GameObject& object) {
   object.destroyPending_ = true;
@@ -121,8 +128,7 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- destruction
 
 void World::purgeComponent(Component& c) {
-  GameObject& o = c.gameObject();
-  if (c.created_ && c.enabled_ && o.born_ && o.activeInHierarchy()) runDisable(c);
+  runDisable(c);
   routines_.stopAll(c);
   invokes_.cancel(c);
   if (c.created_) c.onDestroy();

@@ -109,16 +109,19 @@ void Prefs::setString(const std::string& key, std::string value) { write(key, st
 bool Prefs::hasKey(const std::string& key) const { return values_.contains(key); }
 
 void Prefs::deleteKey(const std::string& key) {
+  if (refuses("delete")) return;
   if (values_.erase(key) > 0) dirty_.insert(key);
 }
 
 void Prefs::deleteAll() {
+  if (refuses("delete")) return;
   values_.clear();
   dirty_.clear();
   clearStored_ = true;
 }
 
 void Prefs::save() {
+  if (refuses("save")) return;
   if (dirty_.empty() && !clearStored_) return;
   if (database_) {
     try {
@@ -151,7 +154,25 @@ T Prefs::read(const std::string& key, T def) const {
   return value ? *value : def;
 }
 
+void Prefs::setReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  refusalLogged_ = false;
+  if (!readOnly) return;
+  dirty_.clear();
+  clearStored_ = false;
+}
+
+bool Prefs::refuses(const char* what) {
+  if (!readOnly_) return false;
+  if (!refusalLogged_) {
+    refusalLogged_ = true;
+    Log::warning(std::string("Preferences are read-only for this run; ignoring a ") + what + " and every change after it");
+  }
+  return true;
+}
+
 void Prefs::write(const std::string& key, PrefValue value) {
+  if (refuses("write")) return;
   values_.insert_or_assign(key, std::move(value));
   dirty_.insert(key);
 }

@@ -48,6 +48,12 @@ public:
   // On failure the changes stay pending for the next save, and the failure is logged.
   void save();
 
+  // A read-only store ignores every later write, delete and save (the first one refused is
+  // logged once) and drops the writes not yet saved, so nothing of this run reaches the file.
+  // Reads go on answering what is in memory.
+  void setReadOnly(bool readOnly);
+  bool isReadOnly() const { return readOnly_; }
+
 private:
   Prefs(std::unique_ptr<PrefsDatabase> database, std::filesystem::path file,
         std::unordered_map<std::string, PrefValue> values);
@@ -58,6 +64,8 @@ private:
   template <class T>
   T read(const std::string& key, T def) const;
   void write(const std::string& key, PrefValue value);
+  // True (after logging the first refusal) when the store refuses changes.
+  bool refuses(const char* what);
 
   std::unique_ptr<PrefsDatabase> database_;
   std::filesystem::path file_;
@@ -65,6 +73,8 @@ private:
   std::unordered_set<std::string> dirty_;
   // deleteAll() since the last save: the stored table is emptied before the dirty keys land.
   bool clearStored_ = false;
+  bool readOnly_ = false;
+  bool refusalLogged_ = false;
 };
 
 }  // namespace engine

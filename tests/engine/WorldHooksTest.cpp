@@ -172,3 +172,38 @@ TEST(WorldEvents, FocusAndQuitAreDeliveredAtTheStartOfTheNextFrame) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"p.quit", "p.disable", "p.destroy"}));
   EXPECT_TRUE(w.hasQuit());
 }
+
+TEST(WorldObjects, ACreateHookThatSwitchesThingsOffHoldsBackTheRemainingHooks) {
+  struct Switcher : Probe {
+    using Probe::Probe;
+    bool deactivateObject = false;
+    void onCreate() override {
+      Probe::onCreate();
+      if (deactivateObject)
+        gameObject().setActive(false);
+      else
+        gameObject().getComponents<Probe>().back()->setEnabled(false);
+    }
+  };
+  journal().clear();
+  World w;
+  w.setReportFocusAtStart(false);
+  w.registerScene(0, "s", [](World& w) {
+    GameObject& a = w.createObject("a");
+    a.addComponent<Switcher>("a1");
+    a.addComponent<Probe>("a2");
+    GameObject& b = w.createObject("b");
+    b.addComponent<Switcher>("b1").deactivateObject = true;
+    b.addComponent<Probe>("b2");
+  });
+  w.loadScene(0);
+  w.tick(0.f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "a2.create"), 1);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "a2.enable"), 0);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "a2.disable"), 0)
+      << "no disable hook without an enable hook";
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "b2.create"), 0)
+      << "the object went inactive before its second component was created";
+  w.findAny("b")->setActive(true);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "b2.create"), 1);
+}

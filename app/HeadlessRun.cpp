@@ -1,0 +1,65 @@
+#include "app/HeadlessRun.h"
+
+#include <cstdio>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/Managers.h"
+#include "game/core/PlayerManager.h"
+#include "game/data/CoinManager.h"
+#include "game/data/LevelManager.h"
+#include "game/needs/EatManager.h"
+#include "game/needs/PlayManager.h"
+#include "game/needs/SleepManager.h"
+#include "game/needs/WCManager.h"
+#include "game/scenes/GameScenes.h"
+
+namespace app {
+namespace {
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kDemoFrames = 60 * 8;
+
+void tap(engine::World& world, engine::GameObject& target) {
+  auto& input = world.system<engine::Input>();
+  engine::Vec2 at = target.getComponent<engine::RectTransform>()->screenRect().center();
+  input.setPointer(at, true);
+  world.tick(kFrame);
+  input.setPointer(at, false);
+  world.tick(kFrame);
+}
+
+void printHouse(engine::World& world) {
+  game::PlayerManager* player = game::Managers::Player();
+  if (!player || world.activeSceneIndex() != game::scenes::kMainSceneIndex) {
+    std::printf("The house did not open.\n");
+    return;
+  }
+  std::printf("After %.1f s of game time in the house:\n", world.time().time());
+  std::printf("  eat %.0f, play %.0f, sleep %.0f, wc %.0f, %s\n", player->eat->value, player->play->value,
+              player->sleep->value, player->wc->value, player->isAwake ? "awake" : "asleep");
+  std::printf("  coins %d, level %d\n", game::Managers::Coin()->value, game::Managers::Level()->level());
+}
+}  // namespace
+
+int runHeadless(engine::World& world, const Options& options) {
+  world.loadScene(game::scenes::kStartSceneIndex);
+  world.tick(kFrame);
+  std::printf("Start scene shown.\n");
+  engine::GameObject* button = world.findAny("ButtonClick");
+  int waited = 0;
+  while (button && !button->activeInHierarchy() && waited++ < 600) world.tick(kFrame);
+  if (!button || !button->activeInHierarchy()) {
+    std::printf("The start button never showed.\n");
+    return 1;
+  }
+  std::printf("Start button shown after %.2f s; pressing it.\n", world.time().time());
+  tap(world, *button);
+  int frames = options.frames > 0 ? options.frames : kDemoFrames;
+  for (int i = 0; i < frames && !world.hasQuit(); ++i) world.tick(kFrame);
+  printHouse(world);
+  return 0;
+}
+
+}  // namespace app

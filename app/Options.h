@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  std::filesystem::path dataDir;  // empty: the platform's data folder
+  bool headless = false;
+  std::optional<uint64_t> seed;
+  std::string ads = "demo";
+  std::filesystem::path screenshot;
+  int frames = 0;  // 0: run until quit (headless: a short demo)
+  int windowWidth = 540;
+  int windowHeight = 960;
+};
+
+// Parses argv; answers none after printing help or an error (exitCode tells which).
+std::optional<Options> parseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// Pocket Critter: picks the saved game's store, the random seed and the backend, then runs
+// the world until the player quits.
+#include <cstdio>
+#include <memory>
+
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/prefs/Prefs.h"
+#include "game/scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  auto options = app::parseOptions(argc, argv, exitCode);
+  if (!options) return exitCode;
+
+  auto dataDir = options->dataDir.empty() ? engine::Prefs::defaultDirectory() : options->dataDir;
+  auto store = engine::Prefs::openFile(engine::Prefs::fileIn(dataDir));
+  engine::Prefs::setActive(store.get());
+  engine::Random::seedShared(options->seed ? *options->seed
+                                           : uint64_t(engine::Clock::active().epochSeconds()));
+
+  engine::World world;
+  game::scenes::registerGameScenes(world);
+  if (options->headless) engine::Log::setEcho(false);
+  int code = app::runHeadless(world, *options);
+  store->save();
+  engine::Prefs::setActive(nullptr);
+  return code;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/core/IGameManager.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// Furnishes the rooms; arrangement mode comes with the customisation work. The sleep
+// meter already reads its panels and light switch.
+class ArrangementManager : public engine::Component, public IGameManager {
+public:
+  ManagerStatus status() const override { return status_; }
+  void Startup() override { status_ = ManagerStatus::Started; }
+
+  bool isActiveArrangment = false;
+  engine::GameObject* Speeduppanel = nullptr;
+  engine::GameObject* ThanksForWatching = nullptr;
+  engine::GameObject* prekidac = nullptr;
+
+private:
+  ManagerStatus status_ = ManagerStatus::Shutdown;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "game/core/IGameManager.h"
+
+namespace engine {
+class Text;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+// The coin balance: stored under "coins", shown on the HUD and in the supermarket.
+// Other Parts read and write `value` directly and test it before they spend.
+class CoinManager : public engine::Component, public IGameManager {
+public:
+  ManagerStatus status() const override { return status_; }
+  void Startup() override;
+
+  // The displays follow only while the house is the loaded scene; a mini-game paying
+  // through the manager left in the registry changes the balance and the store only.
+  void AddCoins(int32_t amount);
+  // Never refuses: callers test `value` against the price first.
+  void RemoveCoins(int32_t amount);
+
+  // Rewrites the balance every frame, so the displays catch direct changes of `value`.
+  void onUpdate() override;
+
+  engine::Text* coinDisplay = nullptr;
+  engine::TextLabel* coinDisplaySupermarket = nullptr;  // stands in the supermarket room
+  int32_t value = 0;
+
+  ENGINE_OPERATIONS(CoinManager, ENGINE_OP(AddCoins), ENGINE_OP(RemoveCoins))
+
+private:
+  void store() const;
+  void refreshDisplays();
+
+  ManagerStatus status_ = ManagerStatus::Shutdown;
+};
+
+}  // namespace game

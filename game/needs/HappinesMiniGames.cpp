@@ -1,0 +1,30 @@
+#include "game/needs/HappinesMiniGames.h"
+
+#include "engine/core/CsMath.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+
+namespace game {
+
+float HappinesMiniGames::ValueAdd = 0;
+
+void HappinesMiniGames::onStart() {
+  engine::Prefs& prefs = engine::Prefs::active();
+  ValueGlobal = prefs.getFloat("playValue", ValueGlobal);
+  ValueAdd = prefs.getFloat("valuePlay", ValueAdd);
+  value += 0.25f * float(time().fixedTime());
+}
+
+void HappinesMiniGames::onUpdate() {
+  ValueAdd = engine::cs::roundHalfToEvenFloat(value);
+  engine::Prefs::active().setFloat("valuePlay", ValueAdd);
+}
+
+// Unclamped on purpose: the house clamps it when it applies the time away.
+void HappinesMiniGames::onDisable() {
+  engine::Prefs& prefs = engine::Prefs::active();
+  prefs.setFloat("playValue", ValueGlobal + ValueAdd);
+  prefs.save();
+}
+
+}  // namespace game

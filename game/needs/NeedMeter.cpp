@@ -1,0 +1,82 @@
+#include "game/needs/NeedMeter.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/CsMath.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/Managers.h"
+#include "game/core/PlayerManager.h"
+#include "game/data/LevelManager.h"
+
+namespace game {
+
+std::string NeedMeter::percentageCaption(float value) {
+  return std::to_string(engine::cs::roundHalfAwayFromZero(engine::cs::clamp(value, 0.f, 100.f))) + " %";
+}
+
+void NeedMeter::SetPercentageText() {
+  if (percentageText) percentageText->setText(percentageCaption(value));
+}
+
+void NeedMeter::showOnBar() {
+  if (slid) slid->setValue(value);
+}
+
+engine::Routine NeedMeter::IncValue() {
+  incValueRoutineIsRunning = true;
+  for (int i = 0; float(i) <= incValue && value < 100; ++i) {
+    value = raised(value);
+    showOnBar();
+    SetPercentageText();
+    afterIncStep();
+    if (LevelManager* level = Managers::Level()) level->addXp(1);
+    co_await engine::wait::seconds(incSpeed);
+  }
+  onIncEnd();
+  incValueRoutineIsRunning = false;
+}
+
+engine::Routine NeedMeter::DecValue() {
+  decValueRoutineIsRunning = true;
+  while (value > 0) {
+    value -= 1;
+    showOnBar();
+    SetPercentageText();
+    afterDecStep();
+    co_await engine::wait::seconds(decSpeed);
+  }
+  onDecEnd();
+  decValueRoutineIsRunning = false;
+}
+
+void NeedMeter::startIncUnlessRunning() {
+  if (!incValueRoutineIsRunning) startRoutine(IncValue(), "IncValue");
+}
+
+void NeedMeter::startDecUnlessRunning() {
+  if (!decValueRoutineIsRunning) startRoutine(DecValue(), "DecValue");
+}
+
+void NeedMeter::showNeedOnCharacter(const char* parameter, float threshold) const {
+  if (engine::Animator* a = anim()) a->SetFloat(parameter, value <= threshold ? 1.f : 0.f);
+}
+
+engine::Animator* NeedMeter::anim() {
+  PlayerManager* player = Managers::Player();
+  return player ? player->anim : nullptr;
+}
+
+bool NeedMeter::shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+bool NeedMeter::petIsAwake() {
+  PlayerManager* player = Managers::Player();
+  return player && player->isAwake;
+}
+
+bool NeedMeter::levelUpShown() {
+  LevelManager* level = Managers::Level();
+  return level && shown(level->levelUpCanvas);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/needs/SleepManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics3d/SphereCollider.h"
+#include "game/core/Managers.h"
+#include "game/core/PlayerManager.h"
+#include "game/core/PrefsManager.h"
+#include "game/customization/ArrangementManager.h"
+#include "game/rooms/RoomManager.h"
+
+namespace game {
+
+void SleepManager::IncSleepValue() {
+  if (DecValueCorutine) {
+    stopRoutine(DecValueCorutine);
+    DecValueCorutine = {};
+  }
+  if (!IncValueCorutine) IncValueCorutine = startRoutine(IncValue(), "IncValue");
+}
+
+void SleepManager::DecSleepValue() {
+  if (RoomManager* room = Managers::Room()) room->DestroyZEf();
+  showOnBar();
+  SetPercentageText();
+  if (IncValueCorutine) {
+    stopRoutine(IncValueCorutine);
+    IncValueCorutine = {};
+  }
+  if (!DecValueCorutine) DecValueCorutine = startRoutine(DecValue(), "DecValue");
+}
+
+void SleepManager::IncDecSleepValue() {
+  SetPercentageText();
+  const bool awake = petIsAwake();
+  if (awake) {
+    DecSleepValue();
+  } else {
+    engine::Log::info("Spava");
+    IncSleepValue();
+  }
+  PrefsManager::SetBool("isAwake", awake);
+}
+
+void SleepManager::onUpdate() {
+  offerLightSwitch();
+  showSleepinessOnCharacter();
+}
+
+void SleepManager::afterDecStep() {
+  RoomManager* room = Managers::Room();
+  if (value <= 10 && petIsAwake() && room && !room->isInBedRoom())
+    if (engine::Animator* a = anim()) a->Play("Iddle Sleep");
+}
+
+// A pet with 80 or more sleep cannot be put to bed, nor while an advert offer is open.
+void SleepManager::offerLightSwitch() {
+  ArrangementManager* arrangement = Managers::Arrangement();
+  if (!arrangement) return;
+  const bool hide = value >= 80 || shown(arrangement->Speeduppanel) || shown(arrangement->ThanksForWatching);
+  if (arrangement->prekidac) arrangement->prekidac->setActive(!hide);
+  if (lampa) lampa->setEnabled(!hide);
+}
+
+// "Spavaj" holds its value at exactly 20, and below 20 in the bedroom or the WC.
+void SleepManager::showSleepinessOnCharacter() {
+  engine::Animator* a = anim();
+  RoomManager* room = Managers::Room();
+  if (!a || !room) return;
+  if (!shown(room->BedRoom) && !shown(room->WC) && value < 20 && !levelUpShown()) {
+    a->SetFloat("Spavaj", 1);
+    return;
+  }
+  if (value > 20) a->SetFloat("Spavaj", 0);
+}
+
+}  // namespace game

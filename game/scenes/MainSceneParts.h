@@ -1,0 +1,26 @@
+#pragma once
+// The pieces of the main-scene builder, one file per area of the house.
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game::scenes {
+
+struct MainSceneContext;
+
+// The bootstrap object's components, in the order the house needs them.
+void addManagers(engine::GameObject& bootstrap);
+// The pet: its animator, voice mixer and touch areas.
+void buildCharacter(MainSceneContext& ctx);
+// The room groups (only the living room shown), the bedroom lamp and the pet's poses.
+void buildRooms(MainSceneContext& ctx);
+// The four need bars with their captions, the light switch and the advert panels.
+void buildNeedsHud(MainSceneContext& ctx);
+// Hidden until a broken start-up input has to be explained to the player.
+void buildStartupErrorPanel(engine::World& world);
+// Reads the needs' tuning into the meters; a broken file stops the house from starting.
+void tuneNeeds(MainSceneContext& ctx);
+
+}  // namespace game::scenes

@@ -1,0 +1,37 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/Loading.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/UiParts.h"
+
+namespace game::scenes {
+namespace {
+
+// The advert bridge must exist once per run: a second visit to the start scene keeps the first.
+void keepAdsObject(engine::World& world) {
+  if (world.findAny("Ads")) return;
+  world.setPersistent(world.createObject("Ads"));
+}
+
+}  // namespace
+
+void buildStartScene(engine::World& world, engine::PluginBridge* plugin) {
+  Loading& loading = world.createObject("Loading").addComponent<Loading>();
+  loading.plugin = plugin;
+
+  engine::GameObject& canvas = uiCanvas(world, "Canvas", 0);
+  engine::GameObject& spinner = uiElement(world, "CircleLoading", canvas.transform(), {0, 0}, {240, 240});
+  spinner.addComponent<engine::Image>().setSprite("Textures/ui/spinner");
+  engine::GameObject& start = uiElement(world, "ButtonClick", canvas.transform(), {0, -520}, {560, 200});
+  start.addComponent<engine::Image>().setSprite("Textures/ui/start-button");
+  start.addComponent<engine::Button>().addClick(loading, "ClickButton");
+  uiLabel(world, "Text", start.transform(), {0, 0}, {560, 200}, "Play", 72);
+
+  loading.CircleLoading = &spinner;
+  loading.ButtonClick = &start;
+  keepAdsObject(world);
+}
+
+}  // namespace game::scenes
