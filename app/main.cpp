@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PluginBridge.h"
 #include "engine/prefs/Prefs.h"
+#include "game/plugin/PluginBridgeFactory.h"
 #include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +25,11 @@ int main(int argc, char** argv) {
   engine::Random::seedShared(options->seed ? *options->seed
                                            : uint64_t(engine::Clock::active().epochSeconds()));
 
+  // The bridge outlives the world, whose last disable hooks may still call it.
+  std::unique_ptr<engine::PluginBridge> plugin;
   engine::World world;
-  game::scenes::registerGameScenes(world);
+  plugin = game::makePluginBridge(options->ads, world);
+  game::scenes::registerGameScenes(world, plugin.get());
   if (options->headless) engine::Log::setEcho(false);
   int code = app::runHeadless(world, *options);
   store->save();

@@ -1,7 +1,7 @@
 #include "game/core/Loading.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/PluginBridge.h"
+#include "game/plugin/Ads.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ bool Loading::isFocus1 = false;
 
 void Loading::ClickButton() {
   MainSceneLoader::ClickButton();
-  if (plugin) plugin->safeCall("DisplayStartInterstital");
+  Ads::DisplayStartInterstital();
 }
 
 void Loading::onCreate() {

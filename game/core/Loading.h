@@ -1,10 +1,6 @@
 #pragma once
 #include "game/core/MainSceneLoader.h"
 
-namespace engine {
-class PluginBridge;
-}
-
 namespace game {
 
 // The start scene's loader: the main scene loads behind a spinner and is shown when the
@@ -16,10 +12,7 @@ public:
   static bool isFocus1;
   static void resetStatics() { isFocus1 = false; }
 
-  // The way to the advert plugin; none leaves the start advert out.
-  engine::PluginBridge* plugin = nullptr;
-
-  // Also asks the plugin for the start interstitial.
+  // Also asks for the start interstitial.
   void ClickButton() override;
 
   void onCreate() override;

@@ -1,11 +1,13 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "game/plugin/Ads.h"
 
 namespace game::scenes {
 
 void registerGameScenes(engine::World& world, engine::PluginBridge* plugin) {
-  world.registerScene(kStartSceneIndex, kStartSceneName, [plugin](engine::World& w) { buildStartScene(w, plugin); });
+  Ads::setBridge(plugin);
+  world.registerScene(kStartSceneIndex, kStartSceneName, buildStartScene);
   world.registerScene(kMainSceneIndex, kMainSceneName, buildMainScene);
 }
 

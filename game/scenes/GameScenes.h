@@ -16,7 +16,7 @@ constexpr const char* kMainSceneName = "MainScene";
 void registerGameScenes(engine::World& world, engine::PluginBridge* plugin = nullptr);
 
 // The spinner, the start button and the object the advert bridge lives on.
-void buildStartScene(engine::World& world, engine::PluginBridge* plugin);
+void buildStartScene(engine::World& world);
 // The house: the bootstrap object with the managers, the rooms, the pet and the HUD.
 void buildMainScene(engine::World& world);
 

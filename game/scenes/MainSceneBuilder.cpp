@@ -3,6 +3,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/PluginScenes.h"
 #include "game/scenes/UiParts.h"
 
 namespace game::scenes {
@@ -22,6 +23,7 @@ void buildMainScene(engine::World& world) {
   buildStartupErrorPanel(world);
   tuneNeeds(ctx);
   buildEconomy(ctx);
+  buildNotifications(world);
 }
 
 }  // namespace game::scenes

@@ -4,22 +4,13 @@
 #include "engine/ui/Image.h"
 #include "game/core/Loading.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/PluginScenes.h"
 #include "game/scenes/UiParts.h"
 
 namespace game::scenes {
-namespace {
 
-// The advert bridge must exist once per run: a second visit to the start scene keeps the first.
-void keepAdsObject(engine::World& world) {
-  if (world.findAny("Ads")) return;
-  world.setPersistent(world.createObject("Ads"));
-}
-
-}  // namespace
-
-void buildStartScene(engine::World& world, engine::PluginBridge* plugin) {
+void buildStartScene(engine::World& world) {
   Loading& loading = world.createObject("Loading").addComponent<Loading>();
-  loading.plugin = plugin;
 
   engine::GameObject& canvas = uiCanvas(world, "Canvas", 0);
   engine::GameObject& spinner = uiElement(world, "CircleLoading", canvas.transform(), {0, 0}, {240, 240});
@@ -31,7 +22,7 @@ void buildStartScene(engine::World& world, engine::PluginBridge* plugin) {
 
   loading.CircleLoading = &spinner;
   loading.ButtonClick = &start;
-  keepAdsObject(world);
+  buildAdsObject(world);
 }
 
 }  // namespace game::scenes

@@ -18,6 +18,8 @@
 #include "game/needs/SleepManager.h"
 #include "game/needs/Stroksi.h"
 #include "game/needs/WCManager.h"
+#include "game/plugin/Ads.h"
+#include "game/plugin/NotificationManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -38,6 +40,8 @@ constexpr const char* kPlainPetController = R"({
 
 void resetStatics() {
   game::Managers::resetStatics();
+  game::Ads::resetStatics();
+  game::NotificationManager::resetStatics();
   game::Loading::resetStatics();
   game::Stroksi::resetStatics();
   game::HappinesMiniGames::resetStatics();
