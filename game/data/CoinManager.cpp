@@ -7,10 +7,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/GameScenes.h"
 
 namespace game {
 namespace {
-constexpr int kMainSceneIndex = 1;
 constexpr int kStartingCoins = 50;
 const std::string kCoinsKey = "coins";
 }  // namespace
@@ -24,7 +24,7 @@ void CoinManager::Startup() {
 void CoinManager::AddCoins(int32_t amount) {
   value = engine::cs::wrapAdd(value, amount);
   store();
-  if (world().activeSceneIndex() == kMainSceneIndex) refreshDisplays();
+  if (world().activeSceneIndex() == scenes::kMainSceneIndex) refreshDisplays();
 }
 
 void CoinManager::RemoveCoins(int32_t amount) {

@@ -68,8 +68,6 @@ public:
   // The "message" member of each element of the array JLevel0 / JLevel1.
   std::vector<std::string> GetStringValue(std::string_view JLevel0, std::string_view JLevel1) const;
 
-  const std::string& filePath() const { return _filePath; }
-
 private:
   void LoadJSONData();
   ItemList GetItems(std::string_view JLevel0, std::string_view JLevel1);

@@ -1,5 +1,6 @@
 #include "game/data/InventoryManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>

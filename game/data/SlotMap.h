@@ -12,7 +12,6 @@ namespace game {
 // saving follow the slots, so that reuse shows in the row and in the stored string.
 class SlotMap {
 public:
-  bool contains(const std::string& name) const { return index_.count(name) > 0; }
   // nullptr for an absent name.
   int32_t* find(const std::string& name);
   const int32_t* find(const std::string& name) const;
@@ -20,7 +19,6 @@ public:
   void insert(const std::string& name, int32_t count);
   void erase(const std::string& name);
   size_t size() const { return index_.size(); }
-  bool empty() const { return index_.empty(); }
 
   // Calls visit(name, count) for every name in slot order.
   template <class Visit>
