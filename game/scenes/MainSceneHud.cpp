@@ -46,7 +46,7 @@ void buildNeedsHud(MainSceneContext& ctx) {
 
   auto& arrangement = *bootstrap.getComponent<ArrangementManager>();
   engine::GameObject& lightSwitch = uiElement(world, "Prekidac", hud, {420, -560}, {160, 160});
-  lightSwitch.addComponent<engine::Image>().setSprite("Textures/ui/light-switch");
+  lightSwitch.addComponent<engine::Image>().setSprite("props/switch_button");
   lightSwitch.addComponent<engine::Button>();
   arrangement.prekidac = &lightSwitch;
   arrangement.Speeduppanel = &hiddenPanel(world, hud, "Speeduppanel");

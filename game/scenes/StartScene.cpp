@@ -14,9 +14,9 @@ void buildStartScene(engine::World& world) {
 
   engine::GameObject& canvas = uiCanvas(world, "Canvas", 0);
   engine::GameObject& spinner = uiElement(world, "CircleLoading", canvas.transform(), {0, 0}, {240, 240});
-  spinner.addComponent<engine::Image>().setSprite("Textures/ui/spinner");
+  spinner.addComponent<engine::Image>().setSprite("ui/spinner");
   engine::GameObject& start = uiElement(world, "ButtonClick", canvas.transform(), {0, -520}, {560, 200});
-  start.addComponent<engine::Image>().setSprite("Textures/ui/start-button");
+  start.addComponent<engine::Image>().setSprite("ui/start_button");
   start.addComponent<engine::Button>().addClick(loading, "ClickButton");
   uiLabel(world, "Text", start.transform(), {0, 0}, {560, 200}, "Play", 72);
 
