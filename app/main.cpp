@@ -1,10 +1,12 @@
 // Pocket Critter: picks the saved game's store, the random seed and the backend, then runs
 // the world until the player quits.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -13,6 +15,20 @@
 #include "engine/prefs/Prefs.h"
 #include "game/plugin/PluginBridgeFactory.h"
 #include "game/scenes/GameScenes.h"
+
+namespace {
+
+// The window, until the player closes it or, with --screenshot, for --frames frames.
+int runWindowed(engine::World& world, const app::Options& options) {
+  engine::SdlApp window(world, {.width = options.windowWidth, .height = options.windowHeight});
+  if (!window.ok()) return 1;
+  world.loadScene(game::scenes::kStartSceneIndex);
+  if (!options.screenshot.empty()) return window.runScreenshot(options.screenshot, std::max(options.frames, 1)) ? 0 : 1;
+  window.run();
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -30,8 +46,13 @@ int main(int argc, char** argv) {
   engine::World world;
   plugin = game::makePluginBridge(options->ads, world);
   game::scenes::registerGameScenes(world, plugin.get());
-  if (options->headless) engine::Log::setEcho(false);
-  int code = app::runHeadless(world, *options);
+  int code = 0;
+  if (options->headless) {
+    engine::Log::setEcho(false);
+    code = app::runHeadless(world, *options);
+  } else {
+    code = runWindowed(world, *options);
+  }
   store->save();
   engine::Prefs::setActive(nullptr);
   return code;

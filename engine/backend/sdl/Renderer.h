@@ -1,0 +1,65 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/System.h"
+#include "engine/resources/Color.h"
+
+namespace engine {
+
+class SdlPainter;
+class SdlTextCache;
+class SdlTextureCache;
+class SdlUiPainter;
+class SdlVariantCache;
+class SdlWorldPainter;
+class World;
+
+// The render phase of the desktop build: clears the output, draws the world's renderers through
+// Camera::main() in the RenderScene's order, then every active canvas by sort order (see
+// SdlUiPainter for how controls are drawn). Pictures are rasterised on first use at the
+// screen's scale and uploaded once, and pictures drawn stretched or turned the same way frame
+// after frame get copies made that way (SdlVariantCache); all of it is dropped when the active
+// scene or the scale changes. Presenting the frame is the caller's business.
+class Renderer : public System {
+public:
+  explicit Renderer(World& world);
+  ~Renderer() override;
+
+  // Where to draw; nullptr stops drawing. Uploaded pictures belong to the SDL renderer, so
+  // they are dropped on every change.
+  void attach(SDL_Renderer* renderer);
+  SDL_Renderer* target() const { return sdl_; }
+  void setClearColor(Color color) { clearColor_ = color; }
+
+  // Image pixels per picture pixel for art drawn for a 1080-wide reference screen: the shorter
+  // side of the output over 1080, in steps of 1/32 so that small resizes keep the cache.
+  static float rasterScaleFor(int width, int height);
+  float rasterScale() const { return rasterScale_; }
+  size_t uploadedPictures() const;
+
+  void render() override;
+  void componentDestroyed(Component& component) override;
+
+private:
+  void refreshCaches();
+  void drawWorld();
+  void drawUi();
+
+  World& world_;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlTextureCache> textures_;
+  std::unique_ptr<SdlVariantCache> variants_;
+  std::unique_ptr<SdlTextCache> texts_;
+  std::unique_ptr<SdlPainter> painter_;
+  std::unique_ptr<SdlWorldPainter> worldPainter_;
+  std::unique_ptr<SdlUiPainter> uiPainter_;
+  int scene_ = -1;
+  float rasterScale_ = 0;
+  std::uint64_t rasterGeneration_ = 0;
+  Color clearColor_ = Color::black();
+};
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/backend/sdl/SdlApp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/backend/sdl/Renderer.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/PngFile.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+constexpr float kFixedStep = 1.f / 60;
+constexpr double kShortestFrame = 1.0 / 60;
+constexpr float kLongestStep = 0.1f;  // after a stall the game moves on by this much, not by the stall
+
+InputField* focusedField(const World& world) {
+  const auto* ui = world.findSystem<UiSystem>();
+  return ui ? ui->focusedField() : nullptr;
+}
+
+double secondsSince(Uint64 start) {
+  return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+SdlApp::SdlApp(World& world, SdlAppOptions options)
+    : world_(world), input_(world.system<Input>()), options_(std::move(options)) {
+  // Joysticks and game controllers stay off: their start-up can stall for seconds.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::error(std::string("SdlApp: SDL video does not start: ") + SDL_GetError());
+    return;
+  }
+  videoReady_ = true;
+  if (!openWindow()) return;
+  if (options_.audio) openAudio();
+  drawing_ = &world_.system<Renderer>();
+  drawing_->attach(renderer_);
+  Application::setUrlOpener(&urlOpener_);
+  Application::setOrientationListener([this](Orientation o) { reshape(o); });
+  SDL_StopTextInput();  // on until a text field takes the focus
+  updateScreen();
+}
+
+SdlApp::~SdlApp() {
+  if (drawing_) {
+    drawing_->attach(nullptr);
+    Application::setOrientationListener(nullptr);
+    Application::setUrlOpener(nullptr);
+  }
+  if (audioOpened_) world_.system<AudioEngine>().setOutput(std::make_unique<HeadlessAudio>());
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlApp::openWindow() {
+  const bool landscape = Application::orientation() == Orientation::Landscape;
+  const int width = landscape ? options_.height : options_.width;
+  const int height = landscape ? options_.width : options_.height;
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             flags);
+  if (!window_) {
+    Log::error(std::string("SdlApp: no window: ") + SDL_GetError());
+    return false;
+  }
+  const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+  if (!renderer_) {
+    Log::error(std::string("SdlApp: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  Log::info(std::string("SdlApp: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer");
+  SDL_GetWindowSize(window_, &lastWidth_, &lastHeight_);
+  return true;
+}
+
+void SdlApp::openAudio() {
+  auto device = SdlAudioDevice::open();
+  if (!device) return;  // the game plays on silently; the device said why
+  world_.system<AudioEngine>().setOutput(std::move(device));
+  audioOpened_ = true;
+}
+
+void SdlApp::run() {
+  if (!ok()) return;
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!world_.hasQuit()) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const float dt = std::min(float(double(start - last) / double(SDL_GetPerformanceFrequency())), kLongestStep);
+    last = start;
+    frame(dt);
+    // Vsync may be off or ignored (the software renderer): never more than 60 frames a second.
+    const double spent = secondsSince(start);
+    if (spent < kShortestFrame) SDL_Delay(Uint32((kShortestFrame - spent) * 1000));
+  }
+}
+
+bool SdlApp::runScreenshot(const std::filesystem::path& file, int frames) {
+  if (!ok()) {
+    Log::error("SdlApp: no window to take a screenshot of");
+    return false;
+  }
+  for (int i = 1; i < frames; ++i) frame(kFixedStep);
+  tickAndDraw(kFixedStep);
+  int width = 0, height = 0;
+  const auto pixels = readPixels(width, height);
+  SDL_RenderPresent(renderer_);
+  return !pixels.empty() && PngFile::write(file, width, height, pixels);
+}
+
+void SdlApp::frame(float dt) {
+  tickAndDraw(dt);
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void SdlApp::tickAndDraw(float dt) {
+  if (ok()) {
+    pollEvents();
+    updateTextInput();
+    updateScreen();
+  }
+  world_.tick(dt);
+}
+
+std::vector<std::uint8_t> SdlApp::readPixels(int& width, int& height) const {
+  width = height = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+  std::vector<std::uint8_t> pixels(size_t(width) * size_t(height) * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+    Log::error(std::string("SdlApp: cannot read the frame back: ") + SDL_GetError());
+    return {};
+  }
+  return pixels;
+}
+
+void SdlApp::pollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
+void SdlApp::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      if (!std::exchange(quitPosted_, true)) world_.postQuit();
+      break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_KEYDOWN: handleKey(event.key); break;
+    case SDL_TEXTINPUT:
+      if (InputField* field = focusedField(world_)) field->typeText(event.text.text);
+      break;
+    // Touches reach us twice, as fingers and as a mouse; the fingers are the ones we take.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
+      setPointerAt(float(event.button.x), float(event.button.y), mouseHeld_);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) setPointerAt(float(event.motion.x), float(event.motion.y), mouseHeld_);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    default: break;
+  }
+}
+
+void SdlApp::handleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      keepShape(event.data1, event.data2);
+      updateScreen();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: postFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: postFocus(true); break;
+    case SDL_WINDOWEVENT_CLOSE:
+      if (!std::exchange(quitPosted_, true)) world_.postQuit();
+      break;
+    default: break;
+  }
+}
+
+void SdlApp::handleKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !key.repeat) input_.pressBack();
+  InputField* field = focusedField(world_);
+  if (!field) return;
+  if (code == SDLK_BACKSPACE) field->backspace();
+  if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && !key.repeat) field->endEdit();
+}
+
+// The first finger down is the pointer until it lifts.
+void SdlApp::handleFinger(const SDL_TouchFingerEvent& finger) {
+  if (finger.type == SDL_FINGERDOWN && !fingerDown_) {
+    fingerDown_ = true;
+    finger_ = finger.fingerId;
+  }
+  if (!fingerDown_ || finger.fingerId != finger_) return;
+  const bool held = finger.type != SDL_FINGERUP;
+  fingerDown_ = held;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  setPointerAt(finger.x * float(width), finger.y * float(height), held);
+}
+
+void SdlApp::setPointerAt(float windowX, float windowY, bool held) {
+  const float scale = Screen::pixelScale();
+  input_.setPointer({windowX * scale, float(Screen::height()) - windowY * scale}, held);
+}
+
+void SdlApp::postFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  world_.postFocus(focused);
+}
+
+// Resizing keeps the window's shape: the side the user pulled leads, the other follows.
+void SdlApp::keepShape(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const bool landscape = Application::orientation() == Orientation::Landscape;
+  const float aspect = landscape ? float(options_.height) / float(options_.width)
+                                 : float(options_.width) / float(options_.height);
+  if (std::fabs(float(width) / float(height) - aspect) > 0.01f) {
+    const float widthChange = std::fabs(float(width - lastWidth_)) / float(std::max(lastWidth_, 1));
+    const float heightChange = std::fabs(float(height - lastHeight_)) / float(std::max(lastHeight_, 1));
+    if (widthChange >= heightChange) height = int(std::lround(float(width) / aspect));
+    else width = int(std::lround(float(height) * aspect));
+    SDL_SetWindowSize(window_, width, height);
+  }
+  lastWidth_ = width;
+  lastHeight_ = height;
+}
+
+void SdlApp::reshape(Orientation orientation) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if ((orientation == Orientation::Landscape) == (width > height)) return;
+  SDL_SetWindowSize(window_, height, width);
+  lastWidth_ = height;
+  lastHeight_ = width;
+  updateScreen();
+}
+
+void SdlApp::updateScreen() {
+  int pixelsWide = 0, pixelsHigh = 0, unitsWide = 0, unitsHigh = 0;
+  SDL_GetRendererOutputSize(renderer_, &pixelsWide, &pixelsHigh);
+  SDL_GetWindowSize(window_, &unitsWide, &unitsHigh);
+  if (pixelsWide <= 0 || pixelsHigh <= 0 || unitsWide <= 0) return;
+  Screen::set(pixelsWide, pixelsHigh, float(pixelsWide) / float(unitsWide));
+}
+
+void SdlApp::updateTextInput() {
+  const bool typing = focusedField(world_) != nullptr;
+  if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+}  // namespace engine

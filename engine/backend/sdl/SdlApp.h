@@ -1,0 +1,105 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlUrlOpener.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+class Input;
+class Renderer;
+class World;
+
+struct SdlAppOptions {
+  std::string title = "Pocket Critter";
+  // The portrait window in window units; landscape swaps the two.
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+  bool vsync = true;
+  // Plays through the sound device; off keeps the world's headless output.
+  bool audio = true;
+  // SDL's software renderer instead of whatever SDL picks (benchmarks, screenshots).
+  bool softwareRenderer = false;
+  // No window on the desktop (screenshots and benchmarks under a display).
+  bool hidden = false;
+};
+
+// The desktop backend around a world: a resizable window that keeps its shape (portrait, or
+// landscape while the orientation lock says so), its renderer and the Renderer system, the
+// mouse and touch as the pointer, Escape as the back key, typing into the focused text field,
+// focus and minimising as focus changes, window close as quit, the sound device and links.
+// Works with SDL_VIDEODRIVER=offscreen or dummy as well as on a display.
+//
+//   engine::World world;
+//   // register scenes, world.loadScene(0), ...
+//   engine::SdlApp app(world, {.vsync = true});
+//   if (!app.ok()) return 1;                  // no window; the log says why
+//   app.run();                                // until the window closes or the game quits
+//   // or: app.runScreenshot("shot.png", 120); // 120 frames of 1/60 s, then a PNG of the last
+//
+// The app must go before its world does. It initialises SDL's video, events and audio only.
+class SdlApp {
+public:
+  explicit SdlApp(World& world, SdlAppOptions options = {});
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+
+  // Frames at the display's rate (at most 60 a second) until the world has quit.
+  void run();
+  // `frames` frames of exactly 1/60 s, then the last one written to `file` as a PNG. False
+  // (logged) when there is no window or the file cannot be written.
+  bool runScreenshot(const std::filesystem::path& file, int frames);
+  // One frame: window events, the world's tick of `dt` seconds (which draws), then the
+  // picture is shown.
+  void frame(float dt);
+  // The frame drawn last and not yet shown: call between the tick and the showing, as
+  // runScreenshot does, or after drawing by hand. RGBA rows top to bottom.
+  std::vector<std::uint8_t> readPixels(int& width, int& height) const;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+  bool openWindow();
+  void openAudio();
+  void pollEvents();
+  void handle(const SDL_Event& event);
+  void handleWindow(const SDL_WindowEvent& event);
+  void handleKey(const SDL_KeyboardEvent& key);
+  void handleFinger(const SDL_TouchFingerEvent& finger);
+  void setPointerAt(float windowX, float windowY, bool held);
+  void postFocus(bool focused);
+  void keepShape(int width, int height);
+  void reshape(Orientation orientation);
+  void updateScreen();
+  void updateTextInput();
+  void tickAndDraw(float dt);
+
+  World& world_;
+  Input& input_;
+  SdlAppOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  Renderer* drawing_ = nullptr;
+  SdlUrlOpener urlOpener_;
+  bool videoReady_ = false;
+  bool audioOpened_ = false;
+  bool quitPosted_ = false;
+  bool focused_ = true;
+  bool mouseHeld_ = false;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+  int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/backend/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+Uint8 byte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
+
+bool upright(float angle) {
+  const float turn = std::fmod(std::fabs(angle), 360.f);
+  return turn < 0.01f || turn > 359.99f;
+}
+}  // namespace
+
+void SdlPainter::applyTint(const SdlPicture& picture, Color tint) {
+  SDL_SetTextureBlendMode(picture.texture, picture.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
+  SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));
+}
+
+void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part,
+                      bool flipX, bool flipY, Color tint) const {
+  if (!picture || tint.a <= 0) return;
+  const bool flipV = flipY != quad.mirrored;
+  if (flipX) part = {1 - part.u1, part.v0, 1 - part.u0, part.v1};
+  if (flipV) part = {part.u0, 1 - part.v1, part.u1, 1 - part.v0};
+  const float left = quad.center.x - quad.size.x / 2, top = quad.center.y - quad.size.y / 2;
+  const SDL_FRect dst{left + part.u0 * quad.size.x, top + part.v0 * quad.size.y, (part.u1 - part.u0) * quad.size.x,
+                      (part.v1 - part.v0) * quad.size.y};
+  const int sourceWidth = source ? source->w : picture.width;
+  const int sourceHeight = source ? source->h : picture.height;
+  const bool exactSize = std::fabs(dst.w - float(sourceWidth)) < 1 && std::fabs(dst.h - float(sourceHeight)) < 1;
+  const bool plain = !flipX && !flipV && upright(quad.angle);
+  if (plain && exactSize) {
+    applyTint(picture, tint);
+    const SDL_Rect exact{int(std::lround(dst.x)), int(std::lround(dst.y)), sourceWidth, sourceHeight};
+    SDL_RenderCopy(renderer_, picture.texture, source, &exact);
+    return;
+  }
+  if (!source && picture.image && drawVariant(picture, quad, dst, flipX, flipV, tint)) return;
+  applyTint(picture, tint);
+  if (plain) {
+    SDL_RenderCopyF(renderer_, picture.texture, source, &dst);
+    return;
+  }
+  const SDL_FPoint pivot{quad.center.x - dst.x, quad.center.y - dst.y};
+  const int flips = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, picture.texture, source, &dst, quad.angle, &pivot, SDL_RendererFlip(flips));
+}
+
+bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, bool flipX,
+                             bool flipY, Color tint) const {
+  const int width = int(std::lround(dst.w)), height = int(std::lround(dst.h));
+  if (width <= 0 || height <= 0) return false;
+  const SdlPicture* variant =
+      variants_.find(SdlVariantCache::keyFor(*picture.image, width, height, quad.angle, flipX, flipY));
+  if (!variant || !*variant) return false;
+  // The part's own centre, turned with the quad about the quad's centre.
+  const float radians = quad.angle * std::numbers::pi_v<float> / 180;
+  const float dx = dst.x + dst.w / 2 - quad.center.x, dy = dst.y + dst.h / 2 - quad.center.y;
+  const float cx = quad.center.x + dx * std::cos(radians) - dy * std::sin(radians);
+  const float cy = quad.center.y + dx * std::sin(radians) + dy * std::cos(radians);
+  applyTint(*variant, tint);
+  const SDL_Rect exact{int(std::lround(cx - float(variant->width) / 2)), int(std::lround(cy - float(variant->height) / 2)),
+                       variant->width, variant->height};
+  SDL_RenderCopy(renderer_, variant->texture, nullptr, &exact);
+  return true;
+}
+
+void SdlPainter::clear(Color color) const {
+  SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::fill(const SDL_FRect& rect, Color color) const {
+  if (color.a <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SdlPainter::visible(const ScreenQuad& quad) const {
+  const float reach = (quad.size * 0.5f).length();
+  return quad.center.x + reach >= 0 && quad.center.y + reach >= 0 && quad.center.x - reach <= float(width_) &&
+         quad.center.y - reach <= float(height_);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/backend/sdl/SdlPicture.h"
+#include "engine/backend/sdl/SdlVariantCache.h"
+#include "engine/render/ScreenQuad.h"
+#include "engine/resources/Color.h"
+
+namespace engine {
+
+// A part of a quad in its own 0..1 coordinates: u across from the left, v down from the top.
+struct QuadPart {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// Channel by channel, as a tint works.
+constexpr Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The few drawing moves every renderer needs, on an SDL renderer. Unturned, unflipped
+// pictures take SDL's plain copy, which is much the fastest on the software renderer.
+class SdlPainter {
+public:
+  SdlPainter(SDL_Renderer* renderer, SdlVariantCache& variants) : renderer_(renderer), variants_(variants) {}
+
+  // The picture's `source` pixels (all when null) onto `part` of the quad, mirrored across the
+  // quad as asked, tinted by `tint`. An upright copy within a pixel of the source's own size
+  // is made at exactly that size: the software renderer then copies instead of stretching.
+  // A whole picture stretched, turned or mirrored comes from the variant cache when it can.
+  void draw(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part, bool flipX,
+            bool flipY, Color tint) const;
+  // The whole output in one opaque colour.
+  void clear(Color color) const;
+  // A plain colour over a rectangle.
+  void fill(const SDL_FRect& rect, Color color) const;
+  // False for a quad wholly outside the output.
+  bool visible(const ScreenQuad& quad) const;
+  void setOutputSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+  // A ready variant drawn 1:1 where the transformed picture goes; false when there is none.
+  bool drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, bool flipX, bool flipY,
+                   Color tint) const;
+  static void applyTint(const SdlPicture& picture, Color tint);
+
+  SDL_Renderer* renderer_;
+  SdlVariantCache& variants_;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/backend/sdl/SdlTextureCache.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/RasterImage.h"
+
+namespace engine {
+namespace {
+bool fullyOpaque(const RasterImage& image) {
+  for (size_t i = 3; i < image.rgba.size(); i += 4)
+    if (image.rgba[i] != 255) return false;
+  return true;
+}
+
+bool takes(const SDL_RendererInfo& info, Uint32 format) {
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == format) return true;
+  return false;
+}
+
+// A 32-bit format with alpha that the renderer takes, its favourite first.
+Uint32 preferredFormat(const SDL_RendererInfo& info) {
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && SDL_BITSPERPIXEL(info.texture_formats[i]) == 32)
+      return info.texture_formats[i];
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The window's own 32-bit format when the renderer takes it, else the preferred one.
+Uint32 outputFormat(SDL_Renderer* renderer, const SDL_RendererInfo& info) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+  return SDL_BITSPERPIXEL(format) == 32 && takes(info, format) ? format : preferredFormat(info);
+}
+
+SDL_RendererInfo infoOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return info;
+}
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  const SDL_RendererInfo info = infoOf(renderer);
+  format_ = preferredFormat(info);
+  opaqueFormat_ = outputFormat(renderer, info);
+}
+
+const SdlPicture& SdlTextureCache::get(const RasterImage& image) {
+  auto it = pictures_.find(&image);
+  if (it == pictures_.end()) it = pictures_.emplace(&image, upload(image)).first;
+  return it->second;
+}
+
+SdlPicture SdlTextureCache::upload(const RasterImage& image) {
+  const bool opaque = fullyOpaque(image);
+  const Uint32 format = opaque ? opaqueFormat_ : format_;
+  SdlPicture picture{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
+                     image.width, image.height, opaque, &image};
+  const int pitch = image.width * 4;
+  converted_.resize(image.rgba.size());
+  if (!picture.texture ||
+      SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch, format,
+                        converted_.data(), pitch) != 0 ||
+      SDL_UpdateTexture(picture.texture, nullptr, converted_.data(), pitch) != 0) {
+    Log::warning("SdlTextureCache: cannot upload a " + std::to_string(image.width) + "x" +
+                 std::to_string(image.height) + " picture: " + SDL_GetError());
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    return {};
+  }
+  SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return picture;
+}
+
+void SdlTextureCache::release(const RasterImage& image) {
+  auto it = pictures_.find(&image);
+  if (it == pictures_.end()) return;
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  pictures_.erase(it);
+}
+
+void SdlTextureCache::clear() {
+  for (auto& [image, picture] : pictures_)
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+  pictures_.clear();
+}
+
+}  // namespace engine

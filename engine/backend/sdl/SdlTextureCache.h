@@ -1,0 +1,43 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/SdlPicture.h"
+
+namespace engine {
+
+struct RasterImage;
+
+
+// Copies of raster images in the renderer's own pixel format (so that drawing converts
+// nothing; opaque ones in the output's format, so that drawing them is a plain copy),
+// uploaded on first use and kept until cleared. Keyed by the image's address, so it
+// must be cleared whenever the rasteriser is.
+class SdlTextureCache {
+public:
+  explicit SdlTextureCache(SDL_Renderer* renderer);
+  ~SdlTextureCache() { clear(); }
+  SdlTextureCache(const SdlTextureCache&) = delete;
+  SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+  // Empty (logged once per image) when SDL refuses the upload.
+  const SdlPicture& get(const RasterImage& image);
+  // Drops the upload of an image that is going away.
+  void release(const RasterImage& image);
+  void clear();
+  size_t size() const { return pictures_.size(); }
+
+private:
+  SdlPicture upload(const RasterImage& image);
+
+  SDL_Renderer* renderer_;
+  Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
+  Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  std::unordered_map<const RasterImage*, SdlPicture> pictures_;
+  std::vector<std::uint8_t> converted_;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/backend/sdl/SdlVariantCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/render/RasterTransform.h"
+
+namespace engine {
+namespace {
+// Degrees per turn step for a picture of that size: its far corners move at most half a pixel.
+float turnStep(int width, int height) {
+  const float radius = 0.5f * std::hypot(float(width), float(height));
+  return std::max(0.5f / std::max(radius, 1.f), 1e-4f) * 180 / std::numbers::pi_v<float>;
+}
+}  // namespace
+
+size_t SdlVariantCache::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<const void*>()(k.image);
+  for (int part : {k.width, k.height, k.turn, int(k.flipX) | int(k.flipY) << 1})
+    h = h * 1000003u ^ std::hash<int>()(part);
+  return h;
+}
+
+SdlVariantCache::Key SdlVariantCache::keyFor(const RasterImage& image, int width, int height, float degrees,
+                                             bool flipX, bool flipY) {
+  const float step = turnStep(width, height);
+  const int stepsPerTurn = int(std::lround(360 / step));
+  int turn = int(std::lround(degrees / step)) % stepsPerTurn;
+  if (turn < 0) turn += stepsPerTurn;
+  return {&image, width, height, turn, flipX, flipY};
+}
+
+const SdlPicture* SdlVariantCache::find(const Key& key) {
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.picture;
+  }
+  wanted_.push_back(key);
+  if (std::find(wantedBefore_.begin(), wantedBefore_.end(), key) == wantedBefore_.end()) return nullptr;
+  return make(key);
+}
+
+const SdlPicture* SdlVariantCache::make(const Key& key) {
+  const float degrees = float(key.turn) * turnStep(key.width, key.height);
+  auto image = std::make_unique<RasterImage>(RasterTransform::turned(
+      *key.image, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
+  const SdlPicture& picture = textures_.get(*image);
+  bytes_ += image->rgba.size();
+  entries_[key] = Entry{std::move(image), &picture, frame_};
+  keepWithinBudget();
+  return entries_.count(key) ? &picture : nullptr;
+}
+
+void SdlVariantCache::beginFrame() {
+  ++frame_;
+  std::swap(wanted_, wantedBefore_);
+  wanted_.clear();
+  if (frame_ % 30 != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kUnusedFrames) drop(it++);
+    else ++it;
+  }
+}
+
+void SdlVariantCache::keepWithinBudget() {
+  while (bytes_ > kBudgetBytes && !entries_.empty()) {
+    drop(std::min_element(entries_.begin(), entries_.end(),
+                          [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; }));
+  }
+}
+
+void SdlVariantCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+  bytes_ -= it->second.image->rgba.size();
+  textures_.release(*it->second.image);
+  entries_.erase(it);
+}
+
+void SdlVariantCache::clear() {
+  while (!entries_.empty()) drop(entries_.begin());
+  wanted_.clear();
+  wantedBefore_.clear();
+}
+
+}  // namespace engine

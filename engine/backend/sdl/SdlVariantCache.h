@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/SdlPicture.h"
+#include "engine/render/RasterImage.h"
+
+namespace engine {
+
+class SdlTextureCache;
+
+// Pictures as they are drawn — stretched to a size, turned, mirrored — made once and then
+// copied as they are: the software renderer stretches and turns slowly, and turns by making a
+// new surface on every call. A copy is made only the second frame in a row that asks for it,
+// so a picture whose angle or size changes every frame keeps the direct (slower) way and
+// costs no copies it would use once. Copies unused for a while go, as do the oldest when the
+// cache passes its budget.
+class SdlVariantCache {
+public:
+  struct Key {
+    const RasterImage* image = nullptr;
+    int width = 0, height = 0;  // pixels drawn
+    int turn = 0;               // angle in steps small enough to move no corner half a pixel
+    bool flipX = false, flipY = false;
+    bool operator==(const Key&) const = default;
+  };
+
+  static constexpr size_t kBudgetBytes = size_t(48) << 20;
+  static constexpr std::uint64_t kUnusedFrames = 120;
+
+  explicit SdlVariantCache(SdlTextureCache& textures) : textures_(textures) {}
+  ~SdlVariantCache() { clear(); }
+  SdlVariantCache(const SdlVariantCache&) = delete;
+  SdlVariantCache& operator=(const SdlVariantCache&) = delete;
+
+  // The key for drawing the image at that size, angle (degrees clockwise) and mirroring.
+  static Key keyFor(const RasterImage& image, int width, int height, float degrees, bool flipX, bool flipY);
+  // The ready copy, or nullptr when the caller should draw directly this time.
+  const SdlPicture* find(const Key& key);
+  void beginFrame();
+  void clear();
+  size_t size() const { return entries_.size(); }
+
+private:
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    std::unique_ptr<RasterImage> image;
+    const SdlPicture* picture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+
+  const SdlPicture* make(const Key& key);
+  void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
+  void keepWithinBudget();
+
+  SdlTextureCache& textures_;
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::vector<Key> wanted_, wantedBefore_;
+  std::uint64_t frame_ = 0;
+  size_t bytes_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/render/RasterImage.h"
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+// Turns pictures into straight-alpha RGBA pixels: SVG files (whole, or one element by id) and
+// PNG files through librsvg and cairo, and generated textures as they are. Every result is
+// cached per (picture, element, scale), failures too, so a broken file is logged once and
+// costs nothing afterwards. Rasterise when a scene loads, not per frame: the cache is the
+// point.
+class SvgRasterizer {
+public:
+  SvgRasterizer();
+  ~SvgRasterizer();
+  SvgRasterizer(const SvgRasterizer&) = delete;
+  SvgRasterizer& operator=(const SvgRasterizer&) = delete;
+
+  // The one the renderers share.
+  static SvgRasterizer& shared();
+
+  // The drawn extent of the file (element empty: the whole document), in picture pixels.
+  // None, with one log line, when the file or the element cannot be read.
+  std::optional<Rect> bounds(const std::filesystem::path& file, std::string_view element = {});
+  std::shared_ptr<const RasterImage> rasterize(const std::filesystem::path& file, std::string_view element,
+                                               float scale);
+  // A texture from the asset folder is rasterised from its file; a generated one gives its
+  // own pixels at their own size, whatever the scale.
+  std::shared_ptr<const RasterImage> rasterize(const std::shared_ptr<const Texture>& texture,
+                                               std::string_view element, float scale);
+
+  // Forgets every picture; generation() moves on, so holders of old results know to ask again.
+  void clear();
+  std::uint64_t generation() const { return generation_; }
+  size_t cachedImages() const { return images_.size(); }
+
+private:
+  class Document;
+  using ImageKey = std::tuple<std::string, std::string, int>;  // file, element, scale in 1/1024
+
+  Document* document(const std::filesystem::path& file);
+  std::shared_ptr<const RasterImage> render(const std::filesystem::path& file, std::string_view element,
+                                            float scale);
+
+  std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
+  std::map<std::pair<std::string, std::string>, std::optional<Rect>, std::less<>> bounds_;
+  std::map<ImageKey, std::shared_ptr<const RasterImage>> images_;
+  std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, std::shared_ptr<const RasterImage>>>
+      generated_;
+  std::uint64_t generation_ = 1;
+};
+
+}  // namespace engine

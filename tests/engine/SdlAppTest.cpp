@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlApp.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+using namespace engine;
+
+namespace {
+
+// Quitting destroys the objects, so the journal lives outside them.
+class Hooks : public Component {
+public:
+  explicit Hooks(std::vector<std::string>& journal) : journal_(journal) {}
+  void onFocus(bool focused) override { journal_.push_back(focused ? "focus+" : "focus-"); }
+  void onQuit() override { journal_.push_back("quit"); }
+
+private:
+  std::vector<std::string>& journal_;
+};
+
+class SdlAppFixture : public ::testing::Test {
+protected:
+  SdlAppFixture() {
+    Screen::reset();
+    Application::reset();
+    w.setReportFocusAtStart(false);
+  }
+  ~SdlAppFixture() override {
+    app.reset();
+    Application::reset();
+    Screen::reset();
+  }
+  void SetUp() override {
+    // A window nobody sees unless the run asks for a display driver itself.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    app = std::make_unique<SdlApp>(w, SdlAppOptions{.vsync = false, .audio = false, .softwareRenderer = true});
+    if (!app->ok()) GTEST_SKIP() << "SDL video cannot start here";
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    w.createObject("hooks").addComponent<Hooks>(events);
+    w.flushPending();
+  }
+
+  void push(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  void mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+  }
+  void key(SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    push(e);
+  }
+  void window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    push(e);
+  }
+
+  std::vector<std::string> events;
+  World w;
+  std::unique_ptr<SdlApp> app;
+};
+
+// Window pixels have their origin at the top-left; the game's at the bottom-left.
+TEST_F(SdlAppFixture, TheMouseIsThePointerWithYUp) {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "dummy" && driver != "offscreen") GTEST_SKIP() << "a real display's own pointer events would mix in";
+  const Input& input = w.system<Input>();
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+  app->frame(1 / 60.f);
+  EXPECT_TRUE(input.pointer().down);
+  EXPECT_EQ(input.position(), (Vec2{100, 760}));
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 150;
+  move.motion.y = 260;
+  push(move);
+  app->frame(1 / 60.f);
+  EXPECT_TRUE(input.pointer().held);
+  EXPECT_EQ(input.position(), (Vec2{150, 700}));
+  mouse(SDL_MOUSEBUTTONUP, 150, 260);
+  app->frame(1 / 60.f);
+  EXPECT_TRUE(input.pointer().up);
+
+  // A touch comes as a finger (taken) and as a mouse (ignored).
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.25f;
+  push(finger);
+  SDL_Event echo{};
+  echo.type = SDL_MOUSEBUTTONDOWN;
+  echo.button.which = SDL_TOUCH_MOUSEID;
+  echo.button.button = SDL_BUTTON_LEFT;
+  echo.button.x = 5;
+  echo.button.y = 5;
+  push(echo);
+  app->frame(1 / 60.f);
+  EXPECT_TRUE(input.pointer().down);
+  EXPECT_EQ(input.position(), (Vec2{270, 720}));
+}
+
+TEST_F(SdlAppFixture, EscapeIsTheBackKeyAndTheWindowReportsFocusAndQuit) {
+  key(SDLK_ESCAPE);
+  app->frame(1 / 60.f);
+  EXPECT_TRUE(w.system<Input>().back().down);
+
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  window(SDL_WINDOWEVENT_MINIMIZED);  // the same state: reported once
+  app->frame(1 / 60.f);
+  window(SDL_WINDOWEVENT_RESTORED);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  app->frame(1 / 60.f);
+  window(SDL_WINDOWEVENT_CLOSE);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  app->frame(1 / 60.f);
+  EXPECT_EQ(events, (std::vector<std::string>{"focus-", "focus+", "quit"}));
+  EXPECT_TRUE(w.hasQuit());
+  app->run();  // returns at once: the world has quit
+}
+
+TEST_F(SdlAppFixture, TypingGoesToTheFocusedField) {
+  Canvas& canvas = w.createObject("Canvas").addComponent<Canvas>();
+  GameObject& fieldObject = w.createObject("name", &canvas.transform());
+  fieldObject.addComponent<RectTransform>();
+  InputField& field = fieldObject.addComponent<InputField>();
+  std::string ended;
+  field.onEndEdit().add([&](const std::string& text) { ended = text; });
+  w.flushPending();
+  app->frame(1 / 60.f);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "no field, no typing";
+
+  w.system<UiSystem>().focus(field);
+  app->frame(1 / 60.f);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "B\xC3\xAF", sizeof(text.text.text));  // "Bï"
+  push(text);
+  push(text);
+  key(SDLK_BACKSPACE);
+  app->frame(1 / 60.f);
+  EXPECT_EQ(field.text(), "B\xC3\xAF" "B");
+  key(SDLK_RETURN);
+  app->frame(1 / 60.f);
+  EXPECT_EQ(ended, "B\xC3\xAF" "B");
+  app->frame(1 / 60.f);
+  EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(SdlAppFixture, TheWindowTakesTheShapeOfTheOrientationAndKeepsItWhenResized) {
+  int width = 0, height = 0;
+  Application::setOrientation(Orientation::Landscape);
+  SDL_GetWindowSize(app->window(), &width, &height);
+  EXPECT_EQ(width, 960);
+  EXPECT_EQ(height, 540);
+  EXPECT_EQ(Screen::width(), 960);
+  EXPECT_EQ(Screen::height(), 540);
+
+  Application::setOrientation(Orientation::Portrait);
+  SDL_SetWindowSize(app->window(), 720, 900);  // pulled wider
+  app->frame(1 / 60.f);
+  app->frame(1 / 60.f);
+  SDL_GetWindowSize(app->window(), &width, &height);
+  EXPECT_EQ(width, 720);
+  EXPECT_EQ(height, 1280);
+  EXPECT_EQ(Screen::height(), 1280);
+}
+
+}  // namespace

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/backend/sdl/Renderer.h"
+#include "engine/backend/sdl/SdlApp.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PuppetRenderer.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SvgRasterizer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+using namespace engine;
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBackground{20, 30, 40};
+
+// A picture made in code: `colors` split it into equal vertical stripes, left to right.
+std::shared_ptr<Texture> stripes(const std::string& path, std::vector<Rgb> colors) {
+  Texture t;
+  t.width = int(colors.size()) * 2;
+  t.height = 2;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const Rgb& c = colors[size_t(x / 2)];
+      t.pixels.insert(t.pixels.end(), {std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2]), 255});
+    }
+  return Resources::registerTexture(path, std::move(t));
+}
+
+// The default 540 x 960 window under SDL's software renderer; a camera showing 19.2 units
+// of height (50 pixels a unit, the origin at pixel 270, 480 from the top-left) and a canvas
+// at half scale.
+class SdlRenderFixture : public ::testing::Test {
+protected:
+  SdlRenderFixture() {
+    Screen::reset();
+    Application::reset();
+    RenderSettings::reset();
+    Resources::setAssetRoot(std::string(PC_FIXTURES_DIR) + "/render");
+    w.setReportFocusAtStart(false);
+  }
+  ~SdlRenderFixture() override {
+    app.reset();
+    Resources::reset();
+    SvgRasterizer::shared().clear();
+    Application::reset();
+    Screen::reset();
+  }
+  void SetUp() override {
+    // A window nobody sees unless the run asks for a display driver itself.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    app = std::make_unique<SdlApp>(w, SdlAppOptions{.vsync = false, .audio = false, .softwareRenderer = true});
+    if (!app->ok()) GTEST_SKIP() << "SDL video cannot start here";
+    w.system<Renderer>().setClearColor({20 / 255.f, 30 / 255.f, 40 / 255.f, 1});
+    GameObject& cam = w.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 0, -10});
+    Camera& camera = cam.addComponent<Camera>();
+    camera.setOrthographic(true);
+    camera.setOrthographicSize(9.6f);
+    canvas = &w.createObject("Canvas").addComponent<Canvas>();
+    w.flushPending();
+  }
+
+  SpriteRenderer& sprite(const std::string& name, const std::string& picture, Vec3 at, Vec2 size) {
+    GameObject& o = w.createObject(name);
+    o.transform().setPosition(at);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.setSprite(picture);
+    r.setSize(size);
+    w.flushPending();
+    return r;
+  }
+  // A box in canvas units, centred on `center` (measured from the canvas centre).
+  GameObject& box(const std::string& name, Vec2 center, Vec2 size, GameObject* parent = nullptr) {
+    GameObject& o = w.createObject(name, &(parent ? *parent : canvas->gameObject()).transform());
+    auto& rect = o.addComponent<RectTransform>();
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(center);
+    return o;
+  }
+  Image& image(const std::string& name, Vec2 center, Vec2 size, Color color, GameObject* parent = nullptr) {
+    auto& i = box(name, center, size, parent).addComponent<Image>();
+    i.setColor(color);
+    return i;
+  }
+
+  void draw() {
+    w.flushPending();
+    w.tick(1 / 60.f);
+    pixels = app->readPixels(width, height);
+    ASSERT_EQ(pixels.size(), size_t(width) * size_t(height) * 4);
+  }
+  // Top-left pixels.
+  Rgb at(int x, int y) const {
+    const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  void expectAt(int x, int y, Rgb want, int tolerance = 2) const {
+    const Rgb got = at(x, y);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(got[c], want[c], tolerance) << "channel " << c << " at " << x << "," << y;
+  }
+  bool anyDifferentFrom(Rgb colour, int x0, int y0, int x1, int y1) const {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (at(x, y) != colour) return true;
+    return false;
+  }
+
+  World w;
+  std::unique_ptr<SdlApp> app;
+  Canvas* canvas = nullptr;
+  std::vector<std::uint8_t> pixels;
+  int width = 0, height = 0;
+};
+
+TEST_F(SdlRenderFixture, WorldSpriteUnderTheUiAndTheClearColourAround) {
+  stripes("gen/red", {kRed});
+  sprite("block", "gen/red", {0, 0, 0}, {2, 2});  // pixels 220..320 x 430..530
+  image("cover", {0, 0}, {100, 100}, {0, 0, 1, 1});  // pixels 245..295 x 455..505
+  Image& corner = image("corner", {0, 0}, {200, 200}, {0, 1, 0, 1});
+  auto* rect = corner.gameObject().getComponent<RectTransform>();
+  rect->setAnchors({0, 0}, {0, 0});
+  rect->setPivot({0, 0});
+  rect->setAnchoredPosition({0, 0});  // the bottom-left 100 x 100 pixels
+  draw();
+  EXPECT_EQ(width, 540);
+  EXPECT_EQ(height, 960);
+  expectAt(270, 480, kBlue);
+  expectAt(230, 440, kRed);
+  expectAt(310, 520, kRed);
+  expectAt(330, 480, kBackground);
+  expectAt(10, 950, kGreen);
+  expectAt(95, 865, kGreen);
+  expectAt(105, 850, kBackground);
+}
+
+TEST_F(SdlRenderFixture, SpritesMirrorTintTurnAndFollowSortingOrder) {
+  stripes("gen/redblue", {kRed, kBlue});
+  stripes("gen/green", {kGreen});
+  SpriteRenderer& s = sprite("pair", "gen/redblue", {-3, 0, 0}, {2, 2});  // pixels 70..170
+  s.setFlipX(true);
+  s.setColor({0.5f, 1, 1, 1});
+  SpriteRenderer& low = sprite("low", "gen/green", {3, 0, 5}, {2, 2});
+  SpriteRenderer& high = sprite("high", "gen/redblue", {3, 0, 0}, {2, 2});
+  high.setSortingOrder(-1);  // nearer, but drawn first
+  (void)low;
+  SpriteRenderer& turned = sprite("turned", "gen/redblue", {0, -5, 0}, {2, 2});  // pixels 220..320 x 680..780
+  turned.transform().setEulerAngles({0, 0, 90});  // red half now at the bottom
+  // Drawn directly the first time, from ready-made mirrored and turned copies after that.
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    draw();
+    expectAt(80, 480, kBlue);
+    expectAt(160, 480, {128, 0, 0});
+    expectAt(420, 480, kGreen);
+    expectAt(270, 690, kBlue);
+    expectAt(270, 770, kRed);
+  }
+}
+
+// An opaque picture over the whole output saves the clear; one that stops covering it must
+// not leave the last frame behind.
+TEST_F(SdlRenderFixture, AFullScreenBackgroundReplacesTheClearOnlyWhileItCoversAll) {
+  stripes("gen/wall", {kGreen});
+  SpriteRenderer& wall = sprite("wall", "gen/wall", {0, 0, 0}, {10.8f, 19.2f});
+  draw();
+  expectAt(5, 5, kGreen);
+  expectAt(535, 955, kGreen);
+  wall.setSize({5.4f, 19.2f});
+  draw();
+  expectAt(270, 480, kGreen);
+  expectAt(5, 5, kBackground);
+  wall.setSize({10.8f, 19.2f});
+  wall.setColor({1, 1, 1, 0.5f});
+  draw();
+  expectAt(5, 5, {10, 142, 20}, 3);  // half over the clear colour
+}
+
+TEST_F(SdlRenderFixture, AMaterialOffsetSlidesTheTextureOfEveryQuadSharingIt) {
+  auto material = Resources::material("Eye");
+  material->mainTexture = stripes("gen/eye", {kRed, kBlue});
+  for (float x : {-3.f, 3.f}) {
+    auto& quad = w.createObject("eye").addComponent<QuadRenderer>();
+    quad.transform().setPosition({x, 0, 0});
+    quad.setSize({2, 2});
+    quad.setMaterial(material);
+  }
+  draw();
+  expectAt(80, 480, kRed);
+  expectAt(160, 480, kBlue);
+  material->mainTextureOffset = {0.5f, 0};
+  draw();
+  for (int left : {70, 370}) {
+    expectAt(left + 10, 480, kBlue);
+    expectAt(left + 90, 480, kRed);
+  }
+}
+
+// The fixture doll scaled 5 times: 2.5 screen pixels a picture pixel, its origin (picture
+// 50,90) at pixel 270,480. Body 220..320 x 380..480, head above it up to 305, hat 275..305.
+TEST_F(SdlRenderFixture, PuppetPartsDrawAtTheirBonesWhileTheirBonesAreActive) {
+  PuppetRenderer& doll = w.createObject("doll").addComponent<PuppetRenderer>();
+  w.flushPending();
+  ASSERT_TRUE(doll.build("doll/puppet"));
+  doll.transform().setLocalScale({5, 5, 1});
+  draw();
+  expectAt(270, 430, kRed);
+  expectAt(270, 340, kGreen);
+  expectAt(270, 290, kBackground);  // the hat's bone is inactive
+  doll.bone("hat")->gameObject().setActive(true);
+  doll.bone("head")->setLocalEulerAngles({0, 0, 180});  // head and hat swing down over the body
+  draw();
+  expectAt(270, 290, kBackground);
+  expectAt(270, 420, kGreen);
+  expectAt(270, 470, kBlue);
+  expectAt(315, 430, kRed);  // the body beside the head
+}
+
+TEST_F(SdlRenderFixture, SliderFillFollowsTheValueAndACheckmarkShowsWhileOn) {
+  GameObject& sliderBox = box("slider", {0, 200}, {400, 40});
+  Slider& slider = sliderBox.addComponent<Slider>();
+  image("Fill", {0, 0}, {400, 40}, {0, 1, 0, 1}, &sliderBox);
+  slider.setValue(0.5f);
+  GameObject& toggleBox = box("toggle", {0, -200}, {100, 100});
+  Toggle& toggle = toggleBox.addComponent<Toggle>();
+  image("Checkmark", {0, 0}, {60, 60}, {0, 0, 1, 1}, &toggleBox);
+  draw();
+  // The slider spans pixels 170..370 across, rows 370..390.
+  expectAt(200, 380, kGreen);
+  expectAt(340, 380, kBackground);
+  expectAt(270, 580, kBackground);
+  slider.setValue(1);
+  toggle.setIsOn(true);
+  draw();
+  expectAt(340, 380, kGreen);
+  expectAt(270, 580, kBlue);
+}
+
+TEST_F(SdlRenderFixture, ControlsWithoutPartsGetAPlainLook) {
+  Slider& slider = box("slider", {0, 200}, {400, 40}).addComponent<Slider>();  // pixels 170..370 x 370..390
+  slider.setValue(0.25f);
+  Toggle& toggle = box("toggle", {0, -200}, {100, 100}).addComponent<Toggle>();
+  draw();
+  const Rgb fill{92, 158, 242}, track{209, 209, 217};
+  expectAt(180, 380, fill);
+  expectAt(340, 380, track);
+  expectAt(270, 580, kBackground);
+  toggle.setIsOn(true);
+  draw();
+  EXPECT_NE(at(270, 580), kBackground);
+}
+
+TEST_F(SdlRenderFixture, AControlTintsItsImageByItsState) {
+  Image& face = image("button", {0, 0}, {200, 200}, {1, 1, 1, 1});
+  Button& button = face.gameObject().addComponent<Button>();
+  button.setColors({0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1});
+  draw();
+  expectAt(270, 480, kGreen);
+  button.setInteractable(false);
+  draw();
+  expectAt(270, 480, kRed);
+}
+
+// The caret blinks with real time: shown for the first half of every second.
+TEST_F(SdlRenderFixture, AFocusedFieldShowsItsTextAndABlinkingCaret) {
+  GameObject& fieldBox = box("field", {0, 0}, {400, 100});
+  InputField& field = fieldBox.addComponent<InputField>();
+  field.setText("ab");
+  w.flushPending();
+  // The box spans pixels 170..370 x 455..505; text and caret start at its left end.
+  const auto caretShown = [&] { return anyDifferentFrom(kBackground, 165, 455, 375, 505); };
+  w.system<UiSystem>().focus(field);
+  draw();
+  EXPECT_TRUE(caretShown()) << "the text";
+  field.setText("");
+  w.tick(1 / 60.f, 0.6f);  // real time now in the second half of its second
+  draw();
+  EXPECT_FALSE(caretShown());
+  w.tick(1 / 60.f, 0.5f);
+  draw();
+  EXPECT_TRUE(caretShown());
+}
+
+TEST_F(SdlRenderFixture, LoadingAnotherSceneDropsThePicturesOfTheLastOne) {
+  stripes("gen/red", {kRed});
+  stripes("gen/blue", {kBlue});
+  for (const char* name : {"gen/red", "gen/blue"})
+    w.registerScene(name[4] == 'r' ? 0 : 1, name, [name](World& world) {
+      auto& s = world.createObject(name).addComponent<SpriteRenderer>();
+      s.setSprite(name);
+      s.setSize({2, 2});
+    });
+  w.setPersistent(*w.findAny("Main Camera"));
+  w.loadScene(0);
+  draw();
+  expectAt(270, 480, kRed);
+  const Renderer& renderer = w.system<Renderer>();
+  EXPECT_EQ(renderer.uploadedPictures(), 1u);
+  const auto generation = SvgRasterizer::shared().generation();
+  w.loadScene(1);
+  draw();
+  expectAt(270, 480, kBlue);
+  EXPECT_NE(SvgRasterizer::shared().generation(), generation);
+  EXPECT_EQ(renderer.uploadedPictures(), 1u) << "only the new scene's picture";
+}
+
+TEST_F(SdlRenderFixture, TextsAreSetInTheirBoxAndInTheWorld) {
+  Text& text = box("title", {0, 600}, {800, 120}).addComponent<Text>();
+  text.setText("Bibi \xC3\xA9t\xC3\xA9");
+  text.setFontSize(80);
+  text.setColor({1, 1, 1, 1});
+  text.setAlignment(TextAnchor::MiddleCenter);
+  auto& label = w.createObject("label").addComponent<TextLabel>();
+  label.transform().setPosition({0, -6, 0});
+  label.setText("42");
+  label.setCharacterSize(1);
+  draw();
+  EXPECT_TRUE(anyDifferentFrom(kBackground, 170, 150, 370, 210)) << "the title";
+  EXPECT_FALSE(anyDifferentFrom(kBackground, 0, 150, 150, 210)) << "centred: the left end stays empty";
+  EXPECT_TRUE(anyDifferentFrom(kBackground, 245, 755, 295, 805)) << "the label";
+  text.setText("");
+  draw();
+  EXPECT_FALSE(anyDifferentFrom(kBackground, 170, 150, 370, 210));
+}
+
+TEST_F(SdlRenderFixture, AScreenshotIsThePngOfTheLastFrame) {
+  stripes("gen/green", {kGreen});
+  sprite("block", "gen/green", {0, 0, 0}, {4, 4});
+  const auto file =
+      std::filesystem::path(::testing::TempDir()) / ("sdl-shot-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(app->runScreenshot(file, 3));
+  EXPECT_EQ(w.time().frameCount(), 3u);
+  SvgRasterizer reader;
+  auto shot = reader.rasterize(file, "", 1);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 540);
+  EXPECT_EQ(shot->height, 960);
+  const size_t centre = (480 * 540 + 270) * 4, corner = 0;
+  EXPECT_EQ(shot->rgba[centre + 1], 255);
+  EXPECT_EQ(shot->rgba[corner + 2], 40);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/backend/sdl/SdlVariantCache.h"
+#include "engine/render/RasterImage.h"
+
+using namespace engine;
+
+namespace {
+
+// A software renderer drawing into a plain surface: no video driver needed.
+class VariantFixture : public ::testing::Test {
+protected:
+  VariantFixture()
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {
+    image.width = 10;
+    image.height = 6;
+    image.rgba.assign(10 * 6 * 4, 255);
+  }
+  ~VariantFixture() override {
+    variants.reset();
+    textures.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    textures = std::make_unique<SdlTextureCache>(renderer);
+    variants = std::make_unique<SdlVariantCache>(*textures);
+  }
+  const SdlPicture* ask(float degrees, int width = 10) {
+    return variants->find(SdlVariantCache::keyFor(image, width, 6, degrees, false, false));
+  }
+
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  RasterImage image;
+  std::unique_ptr<SdlTextureCache> textures;
+  std::unique_ptr<SdlVariantCache> variants;
+};
+
+TEST_F(VariantFixture, ACopyIsMadeTheSecondFrameInARowAndKeptWhileUsed) {
+  EXPECT_EQ(ask(30), nullptr) << "first frame: drawn directly";
+  variants->beginFrame();
+  const SdlPicture* made = ask(30);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->width, 12);  // 10 cos 30 + 6 sin 30 = 11.66
+  EXPECT_FALSE(made->opaque) << "the turn leaves clear corners";
+  for (int frame = 0; frame < 300; ++frame) {
+    variants->beginFrame();
+    EXPECT_EQ(ask(30.001f), made);
+  }
+  EXPECT_EQ(variants->size(), 1u);
+  EXPECT_EQ(textures->size(), 1u);
+}
+
+TEST_F(VariantFixture, AnAngleThatChangesEveryFrameMakesNoCopies) {
+  // Steps of this small picture are about 5 degrees; 10 a frame lands on a new one each time.
+  for (int frame = 0; frame < 30; ++frame) {
+    variants->beginFrame();
+    EXPECT_EQ(ask(float(frame) * 10), nullptr);
+  }
+  EXPECT_EQ(variants->size(), 0u);
+}
+
+TEST_F(VariantFixture, UnusedCopiesGoAndTakeTheirUploadAlong) {
+  ask(90);
+  variants->beginFrame();
+  ASSERT_NE(ask(90), nullptr);
+  ask(0, 20);
+  variants->beginFrame();
+  ASSERT_NE(ask(0, 20), nullptr);
+  EXPECT_EQ(variants->size(), 2u);
+  for (std::uint64_t frame = 0; frame <= SdlVariantCache::kUnusedFrames + 30; ++frame) {
+    variants->beginFrame();
+    ask(0, 20);
+  }
+  EXPECT_EQ(variants->size(), 1u);
+  EXPECT_EQ(textures->size(), 1u);
+  variants->clear();
+  EXPECT_EQ(textures->size(), 0u);
+}
+
+// The corners of the 10 x 6 picture sit 5.8 pixels out: half a pixel there is about 4.9 degrees.
+TEST_F(VariantFixture, KeysTellAnglesApartByLessThanAPixelAtTheCorners) {
+  const auto key = [&](float degrees) { return SdlVariantCache::keyFor(image, 10, 6, degrees, false, false); };
+  EXPECT_EQ(key(10), key(11));
+  EXPECT_NE(key(10), key(16));
+  EXPECT_NE(SdlVariantCache::keyFor(image, 1000, 600, 10, false, false),
+            SdlVariantCache::keyFor(image, 1000, 600, 10.1f, false, false))
+      << "a large picture needs finer steps";
+  EXPECT_EQ(key(-90), key(270));
+  EXPECT_EQ(key(0), key(360));
+  EXPECT_NE(SdlVariantCache::keyFor(image, 10, 6, 0, true, false), key(0));
+}
+
+}  // namespace
