@@ -16,7 +16,7 @@ namespace engine {
 UiSystem::UiSystem(World& world) : input_(world.system<Input>()) { input_.addPicker(this); }
 
 GameObject* UiSystem::pick(Vec2 screenPoint) {
-  std::vector<Canvas*> order = canvasesInDrawOrder();
+  const std::vector<Canvas*>& order = canvasesInDrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     (*it)->fitToScreen();
     if (Graphic* hit = topmostIn((*it)->transform(), screenPoint)) return &receiverOf(*hit);
@@ -28,11 +28,16 @@ void UiSystem::addCanvas(Canvas& canvas) {
   if (std::ranges::find(canvases_, &canvas) == canvases_.end()) canvases_.push_back(&canvas);
 }
 
-std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
-  std::vector<Canvas*> order;
-  std::ranges::copy_if(canvases_, std::back_inserter(order), [](Canvas* c) { return c->isActiveAndEnabled(); });
-  std::ranges::stable_sort(order, {}, &Canvas::sortOrder);
-  return order;
+// Reuses one list, sorted in place by insertion (a handful of canvases, stable, and no
+// allocation once the list has grown to the number of canvases).
+const std::vector<Canvas*>& UiSystem::canvasesInDrawOrder() const {
+  drawOrder_.clear();
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled()) drawOrder_.push_back(c);
+  for (size_t i = 1; i < drawOrder_.size(); ++i)
+    for (size_t j = i; j > 0 && drawOrder_[j - 1]->sortOrder() > drawOrder_[j]->sortOrder(); --j)
+      std::swap(drawOrder_[j - 1], drawOrder_[j]);
+  return drawOrder_;
 }
 
 void UiSystem::focus(InputField& field) {

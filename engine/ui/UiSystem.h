@@ -31,7 +31,7 @@ public:
 
   void addCanvas(Canvas& canvas);
   // Active canvases, back to front.
-  std::vector<Canvas*> canvasesInDrawOrder() const;
+  const std::vector<Canvas*>& canvasesInDrawOrder() const;
 
   InputField* focusedField() const { return focused_; }
   // Ends the edit of the field focused before.
@@ -50,6 +50,7 @@ private:
 
   Input& input_;
   std::vector<Canvas*> canvases_;
+  mutable std::vector<Canvas*> drawOrder_;
   InputField* focused_ = nullptr;
 };
 

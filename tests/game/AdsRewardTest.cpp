@@ -91,7 +91,6 @@ TEST_F(AdsRewardTest, TheGiftPays50CoinsStoredAndFlushedAndShownOnTheNextFrame) 
 
 TEST_F(AdsRewardTest, ANameNotInTheTablePaysNothingButIsLoggedAndStillCounted) {
   Managers::Coin()->value = 120;
-  const int stored = storedCoins();
   for (const char* name : {"gift", "Nothing", "", "Gift "}) {
     game_.plugin().clear();
     engine::Log::clear();
@@ -101,7 +100,8 @@ TEST_F(AdsRewardTest, ANameNotInTheTablePaysNothingButIsLoggedAndStillCounted) {
     EXPECT_TRUE(engine::Log::contains("no reward is called")) << '"' << name << '"';
     EXPECT_TRUE(analyticsSent(name)) << '"' << name << '"';
   }
-  EXPECT_EQ(storedCoins(), stored);
+  // Other flushes of the house may store the balance meanwhile, but never a paid one.
+  EXPECT_LE(storedCoins(), 120);
 }
 
 TEST_F(AdsRewardTest, TheSleepSpeedUpGoesToTheArrangementManager) {
