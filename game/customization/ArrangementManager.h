@@ -18,6 +18,7 @@ public:
   bool isActiveArrangment = false;
   engine::GameObject* Speeduppanel = nullptr;
   engine::GameObject* ThanksForWatching = nullptr;
+  engine::GameObject* Speedup = nullptr;
   engine::GameObject* prekidac = nullptr;
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -7,50 +8,120 @@
 #include "game/rooms/Rooms.h"
 
 namespace engine {
-class GameObject;
-class AudioSource;
+class Animator;
 class AudioClip;
+class AudioSource;
+class BoxCollider;
+class Button;
+class GameObject;
+class InputField;
+class ParticleEmitter;
+class Transform;
+struct Material;
 }  // namespace engine
 
 namespace game {
 
-// Moves the pet between the rooms of the house. The room operations come with the house;
-// this holds the objects and flags that the needs, economy and start-up already use.
+// Moves the pet between the rooms of the house: shows the room's group and hides the others,
+// puts the pet at the room's pose, switches the HUD icons and touch areas that make sense
+// there, plays a short sound and remembers the room for the next start. It also reads the
+// back key, runs the quit panel and closes the mini-game panel, and offers small services
+// (talk-back hand-off, sleeping effect, curtain, name) to the rest of the house.
+//
+// Every room operation runs within one frame. The current room is the room group that is
+// shown; `lastLoadedRoom` only records it.
 class RoomManager : public engine::Component, public IGameManager {
 public:
+  static constexpr const char* kLastRoomKey = "lastLoadedRoom";
+  static constexpr const char* kFirstLaunchKey = "firstLaunch";
+
   static RoomManager* instance;
   static void resetStatics() { instance = nullptr; }
 
-  ManagerStatus status() const override { return status_; }
-  void Startup() override;
-  void onCreate() override;
-
-  bool isInBedRoom() const { return isInBedRoom_; }
-  void setInBedRoom(bool inBedRoom) { isInBedRoom_ = inBedRoom; }
-  // Removes the sleeping effect (objects tagged "ZZZ").
-  void DestroyZEf();
-  // The pet gets off the toilet: back to the WC pose.
-  void goToWC();
-
+  // ---- scene data, in the order the house declares it
+  engine::InputField* CharacterNameTextField = nullptr;
+  std::string CharacterName;
+  engine::GameObject* PresvlacenjeRoom = nullptr;
+  engine::GameObject* HudIkoniceDole = nullptr;
+  engine::Button* Prekidac = nullptr;
+  engine::ParticleEmitter* After = nullptr;
+  engine::GameObject* Shadows = nullptr;
+  engine::GameObject* Wcznak = nullptr;
+  engine::GameObject* Zavesa = nullptr;
+  engine::Transform* ZavesaOtvorena = nullptr;
+  engine::Transform* ZavesaZatvorena = nullptr;
+  engine::BoxCollider* vrata = nullptr;
+  engine::BoxCollider* konzola = nullptr;
+  engine::GameObject* minigamehud = nullptr;
+  engine::GameObject* WarderobeCanvas = nullptr;
+  // Set and cleared by the talk-back animations' events.
   bool speaktalk = false;
+  engine::GameObject* Tegovi1 = nullptr;
+  engine::GameObject* Tegovi2 = nullptr;
+  // The house is paused: the quit panel or the gift offer is open.
   bool OpenPause = false;
-  Rooms lastLoadedRoom = Rooms::LivingRoom;
-
+  engine::GameObject* SleepPotion = nullptr;
+  engine::GameObject* TrakaIcon = nullptr;
+  engine::GameObject* TegoviIcon = nullptr;
+  engine::GameObject* GoToGymIcon = nullptr;
+  engine::GameObject* QuitPanel = nullptr;
+  engine::GameObject* Gift = nullptr;
+  engine::GameObject* Giftpanel = nullptr;
+  ManagerStatus status() const override { return status_; }
+  bool isInBedRoom() const { return isInBedRoom_; }
   engine::GameObject* Character = nullptr;
+  engine::GameObject* MicObject = nullptr;
+  engine::GameObject* Volume = nullptr;
+  engine::GameObject* CoinsIcon = nullptr;
+  // Where the pet waits out of sight: behind a panel, asleep outside the bedroom, paused.
   engine::Vec3 PausePosition{};
   engine::Vec3 CharacterLivingRoomPostion{};
+  engine::Vec3 CharacterLivingRoomScale{1, 1, 1};
+  engine::Vec3 CharacterKitchenPostion{};
+  engine::Vec3 CharacterKithchenScale{1, 1, 1};
   engine::Vec3 CharacterWCPostion{};
   engine::Vec3 CharacterWCScale{1, 1, 1};
+  engine::Vec3 CharacterWCPostionToilet{};
+  engine::Vec3 CharacterWCScaleToilet{1, 1, 1};
+  engine::Vec3 CharacterBedRoomPostion{};
+  engine::Vec3 CharacterBedRoomScale{1, 1, 1};
+  engine::Vec3 CharacterSuperMarketPosition{};
+  engine::Vec3 GymRPosition{};
+  engine::Vec3 PresvlacenjePostion{};
+  engine::Vec3 PresvlacenjeScale{1, 1, 1};
+  // Euler angles in degrees.
+  engine::Vec3 CharacterLivingRoomRotation{};
+  engine::Vec3 CharacterKitchenRotation{};
   engine::Vec3 CharacterWCRotation{};
-
+  engine::Vec3 CharacterWCRotationToilet{};
+  engine::Vec3 CharacterBedRoomRotation{};
+  engine::Vec3 PresvlacenjeRotation{};
+  engine::Vec3 GymRotation{};
+  engine::GameObject* playHighLight = nullptr;
+  engine::GameObject* eatHighLight = nullptr;
+  engine::GameObject* wcHighLight = nullptr;
+  engine::GameObject* sleepHighLight = nullptr;
+  engine::GameObject* GymLight = nullptr;
   engine::GameObject* livingRoom = nullptr;
   engine::GameObject* Kitchen = nullptr;
   engine::GameObject* BedRoom = nullptr;
   engine::GameObject* WC = nullptr;
   engine::GameObject* Gym = nullptr;
+  engine::GameObject* livingRoomArrangementCanvas = nullptr;
+  engine::GameObject* KitchenArrangementCanvas = nullptr;
+  engine::GameObject* BedRoomArrangementCanvas = nullptr;
+  engine::GameObject* WCArrangementCanvas = nullptr;
+  engine::GameObject* GymArrangmentCanvas = nullptr;
   engine::GameObject* Supermarket = nullptr;
-  engine::GameObject* Wcznak = nullptr;
-
+  engine::GameObject* HUD = nullptr;
+  engine::AudioSource* GlobalAudioSource = nullptr;
+  std::shared_ptr<engine::AudioClip> MaleUrinating;
+  // The WC meter plays it by plain pointer; setToiletFlush keeps the clip alive.
+  engine::AudioClip* toiletFlush = nullptr;
+  std::shared_ptr<engine::AudioClip> ShowerCurtainClose;
+  std::shared_ptr<engine::AudioClip> NexTRoom;
+  std::shared_ptr<engine::AudioClip> NextItem;
+  engine::GameObject* currentArrangementCanvas = nullptr;
   engine::GameObject* playCollider = nullptr;
   engine::GameObject* eatCollider = nullptr;
   engine::GameObject* headCollider = nullptr;
@@ -59,15 +130,147 @@ public:
   engine::GameObject* footCollider = nullptr;
   engine::GameObject* RepCollider = nullptr;
   engine::GameObject* soapCollider = nullptr;
+  Rooms lastLoadedRoom = Rooms::LivingRoom;
+  engine::Animator* _anim = nullptr;
+  engine::GameObject* ArrangeIcon = nullptr;
+  engine::GameObject* WarderobeIcon = nullptr;
+  engine::GameObject* Open = nullptr;
+  engine::GameObject* Play = nullptr;
+  engine::GameObject* Guitar = nullptr;
+  engine::GameObject* Shower = nullptr;
+  engine::GameObject* ShowerEffect = nullptr;
+  engine::Button* PlayButton = nullptr;
+  engine::Button* SleepButton = nullptr;
+  engine::Button* EatButton = nullptr;
+  engine::Button* WcButton = nullptr;
+  engine::GameObject* MiniGamePanel = nullptr;
+  engine::GameObject* HudCanvas = nullptr;
+  std::shared_ptr<engine::Material> levooko;
+  std::shared_ptr<engine::Material> desnooko;
+  std::shared_ptr<engine::Material> desniobraz;
+  std::shared_ptr<engine::Material> leviobraz;
+  std::shared_ptr<engine::Material> usta;
 
-  engine::AudioSource* GlobalAudioSource = nullptr;
-  engine::AudioClip* toiletFlush = nullptr;
+  void setToiletFlush(std::shared_ptr<engine::AudioClip> clip);
 
-  ENGINE_OPERATIONS(RoomManager, ENGINE_OP(DestroyZEf), ENGINE_OP(goToWC))
+  // ---- start-up and persistence
+  void Startup() override;
+  void LoadLastRoom();
+  engine::Routine LoadLastRoom1(float time);
+  // Stores lastLoadedRoom and flushes the store at once.
+  void SaveLastRoom();
+
+  // ---- the room operations
+  void goToLivingRoom();
+  void goToKitchen();
+  void goToWC();
+  void goToBedRoom();
+  void goToGym();
+  void goToSupermarket();
+  // The wardrobe corner keeps the stored room, so the app reopens where the player came from.
+  void gotoPresvlacenje();
+
+  // ---- back key, quit panel and the mini-game panel's exit
+  // Every frame: the back key asks for the exit advert, or held in the shop goes back to the kitchen.
+  void ButtonFunctions();
+  // 0 cancels the quit panel; anything else opens it (the plugin had no exit advert).
+  void EDQuit(int i);
+  void NoQuit();
+  void Quit();
+  void Exit();
+  void KonzolaGasi();
+  void KonzolaPali();
+  engine::Routine WaithSupermarket(float time);
+  engine::Routine WaithFalse(float time);
+
+  // ---- services for the rest of the house
+  // The recorder heard the player: the pet listens a moment later.
+  void Listen();
+  void Speak();
+  void EndSpeak();
+  // The after-shower sparkle: on a second later if the pet is still in its bath states.
+  engine::Routine check();
+  void Partikal(bool after);
+  // Leftover soap bubbles go invisible and untouchable.
+  void DestroySapunica();
+  // The sleeping effect starts `time` seconds later, if the pet still sleeps in the bedroom.
+  void Waith(float time);
+  void StartZ();
+  void Slip();
+  // Removes the sleeping effect (objects tagged "ZZZ").
+  void DestroyZEf();
+  // Drops every pending delayed call (the sleeping effect's repetition).
+  void Cancel();
+  void ZatvorenaZavesa();
+  void BuZavesa();
+  void NextItem_func();
+  void LoadName();
+  void SaveName();
+  void gotosminka();
+
+  void onCreate() override;
+  void onEnable() override;
+  void onUpdate() override;
+  void onFocus(bool focused) override;
+  void onDisable() override;
+
+  ENGINE_OPERATIONS(RoomManager, ENGINE_OP(goToLivingRoom), ENGINE_OP(goToKitchen), ENGINE_OP(goToWC),
+                    ENGINE_OP(goToBedRoom), ENGINE_OP(goToGym), ENGINE_OP(goToSupermarket),
+                    ENGINE_OP(gotoPresvlacenje), ENGINE_OP(LoadLastRoom), ENGINE_OP(SaveLastRoom), ENGINE_OP(EDQuit),
+                    ENGINE_OP(NoQuit), ENGINE_OP(Quit), ENGINE_OP(Exit), ENGINE_OP(KonzolaGasi),
+                    ENGINE_OP(KonzolaPali), ENGINE_OP(Listen), ENGINE_OP(Speak), ENGINE_OP(EndSpeak),
+                    ENGINE_OP(Partikal), ENGINE_OP(DestroySapunica), ENGINE_OP(Waith), ENGINE_OP(StartZ),
+                    ENGINE_OP(Slip), ENGINE_OP(DestroyZEf), ENGINE_OP(Cancel), ENGINE_OP(ZatvorenaZavesa),
+                    ENGINE_OP(BuZavesa), ENGINE_OP(NextItem_func), ENGINE_OP(LoadName), ENGINE_OP(SaveName),
+                    ENGINE_OP(gotosminka))
 
 private:
+  // Steps the room operations share.
+  void hideArrangementPanels();
+  static void banner();
+  static void interstitial();
+  static void voice(bool on);
+  void wakeUpStep();
+  void idleChoice();
+  void clearSleepEffects();
+  void roomSound();
+  void pose(engine::Vec3 position, engine::Vec3 scale, engine::Vec3 rotation);
+  void placeCharacter(engine::Vec3 position);
+  void scaleCharacter(engine::Vec3 scale);
+  void turnCharacter(engine::Vec3 rotation);
+  void touchAreas(bool all, bool eat);
+  void showRoomGroup(engine::GameObject* room);
+  void highlight(engine::GameObject* on);
+  // Every room button takes the player somewhere except the current room's (none: all do).
+  void roomButtonsExcept(engine::Button* current);
+  void setRoomButtons(bool interactable);
+  void record(Rooms room);
+  void playOnPet(const char* state);
+  void setCurtain(const engine::Transform* mark);
+  void setKonzola(bool enabled);
+  void showGiftWhenVideoReady();
+  void closeArrangementCanvases();
+
+  bool paused() const { return OpenPause; }
+  bool onToilet() const;
+  bool awake() const;
+  bool allNeedsEmpty() const;
+  static bool arrangementOn();
+  static bool wardrobeOn();
+  static bool shown(const engine::GameObject* object);
+
+  void openRoom(Rooms room);
+  void loadMakeupColours();
+  void goToToilet();
+  void restoreRoomAfterPause();
+
+  engine::Routine slusaj();
+  engine::Routine SlipRoutine();
+  engine::Routine WaithRoutine(float time);
+
   ManagerStatus status_ = ManagerStatus::Shutdown;
   bool isInBedRoom_ = false;
+  std::shared_ptr<engine::AudioClip> toiletFlushClip_;
 };
 
 }  // namespace game

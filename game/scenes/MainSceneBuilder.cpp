@@ -1,8 +1,10 @@
 #include "engine/core/World.h"
 #include "game/core/MainScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LightsSettingsScenes.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/MainSceneRoomParts.h"
 #include "game/scenes/PluginScenes.h"
 #include "game/scenes/UiParts.h"
 
@@ -20,9 +22,13 @@ void buildMainScene(engine::World& world) {
   buildCharacter(ctx);
   buildRooms(ctx);
   buildNeedsHud(ctx);
+  buildBedroomLights(ctx);
+  buildSettings(ctx);
+  buildGift(ctx);
   buildStartupErrorPanel(world);
   tuneNeeds(ctx);
   buildEconomy(ctx);
+  wireRoomsToEconomy(ctx);
   buildNotifications(world);
 }
 

@@ -77,8 +77,6 @@ void firstDay(HeadlessGame& game) {
   expectPet(petIn(game), kAtBedTime, "at bed time");
 
   game.clock().advance(600);
-  // The room manager records this on leaving the house; its room work comes separately.
-  game.prefs().setInt("firstLaunch", 1);
   game.loseFocus();
 }
 

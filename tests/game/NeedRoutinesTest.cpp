@@ -114,12 +114,14 @@ TEST_F(NeedRoutines, TheLongToiletVisitEndsWithTheFlushAndThePetBackOnItsFeet) {
   EXPECT_FALSE(wc.numberTwo);
   EXPECT_FALSE(room.Wcznak->activeSelf());
   EXPECT_TRUE(room.Character->transform().position() == room.CharacterWCPostion);
-  EXPECT_EQ(anim.currentStateName(), "Get out wc");
+  // "Get out wc" starts, then the WC room's own idle choice in the same frame: the last wins.
+  EXPECT_EQ(anim.currentStateName(), "1_Idle");
 }
 
 TEST_F(NeedRoutines, InTheGymEveryPlayPointCountsFivePercentMoreAndTheRiseStopsPastAHundred) {
   startHouse(50, 50, 50, 50);
-  Managers::Room()->Gym->setActive(true);
+  game.run(0.2f);  // past the reopening of the stored room
+  Managers::Room()->goToGym();
   game::PlayManager& play = game.play();
   play.value = 90;
   const float before = xp();

@@ -1,6 +1,7 @@
 #include "HeadlessGame.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "game/core/Loading.h"
 #include "game/core/Managers.h"
 #include "game/core/PlayerManager.h"
+#include "game/minigames/MiniGames.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/HappinesMiniGames.h"
 #include "game/needs/PlayManager.h"
@@ -20,6 +22,7 @@
 #include "game/needs/WCManager.h"
 #include "game/plugin/Ads.h"
 #include "game/plugin/NotificationManager.h"
+#include "game/rooms/LightToggle.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -40,6 +43,9 @@ constexpr const char* kPlainPetController = R"({
 
 void resetStatics() {
   game::Managers::resetStatics();
+  game::MiniGames::resetStatics();
+  game::LightToggle::resetStatics();
+  engine::AnimatorController::clearCache();
   game::Ads::resetStatics();
   game::NotificationManager::resetStatics();
   game::Loading::resetStatics();

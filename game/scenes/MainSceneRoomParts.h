@@ -1,0 +1,70 @@
+#pragma once
+// The rooms of the house, one builder per room, and the small helpers they share.
+//
+// World sprites use 100 picture pixels per world unit and the camera shows the 10.8 x 19.2
+// units of a room picture, centred on the origin. Props are placed by the bottom centre of
+// their picture, in the pixels of the 1080 x 1920 room picture (y grows downward), so the
+// numbers read against the room art.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class AudioClip;
+class Button;
+class GameObject;
+class SpriteRenderer;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+class RoomManager;
+}
+
+namespace game::scenes {
+
+struct MainSceneContext;
+
+// Draw order of the world: room pictures at the back, props behind the pet below 0, the pet
+// at 0, things in front of it above.
+constexpr int kRoomPictureOrder = -100;
+constexpr int kBehindPetOrder = -10;
+constexpr int kInFrontOfPetOrder = 10;
+
+// A room group with its picture, shown or hidden.
+engine::GameObject& roomGroup(engine::World& world, const char* name, std::string_view picture, bool shown);
+// The world point of a room-picture pixel.
+engine::Vec3 worldAt(engine::Vec2 pixel);
+// A prop whose picture's bottom centre stands on `bottom` (room-picture pixels).
+engine::GameObject& prop(engine::World& world, std::string name, engine::GameObject& parent, std::string_view picture,
+                         engine::Vec2 bottom, int order, float scale = 1);
+// An empty, hidden UI layer that a later part of the house fills (arrangement, wardrobe).
+engine::GameObject& hiddenCanvas(engine::World& world, const char* name, int sortOrder);
+// A sound effect from its recipe under assets/sound; none (logged) when the recipe is broken.
+std::shared_ptr<engine::AudioClip> roomSound(std::string_view recipe);
+
+void buildCamera(engine::World& world);
+void buildLivingRoom(MainSceneContext& ctx, RoomManager& room);
+void buildKitchen(MainSceneContext& ctx, RoomManager& room);
+void buildWC(MainSceneContext& ctx, RoomManager& room);
+void buildBedRoom(MainSceneContext& ctx, RoomManager& room);
+void buildGym(MainSceneContext& ctx, RoomManager& room);
+void buildSupermarket(MainSceneContext& ctx, RoomManager& room);
+// The economy's coin balance on the shop wall draws over the wall.
+void liftShopCoinsOverTheWall(engine::World& world);
+void buildWardrobeCorner(MainSceneContext& ctx, RoomManager& room);
+// The pet's things that follow it: the after-shower sparkle, the weights, the sleep potion.
+void buildPetProps(MainSceneContext& ctx, RoomManager& room);
+// The room buttons with their highlights, the side icons, the arrangement layers.
+void buildRoomHud(MainSceneContext& ctx, RoomManager& room);
+// The quit panel and the mini-game panel, each a layer of its own over the HUD.
+void buildHousePanels(MainSceneContext& ctx, RoomManager& room);
+
+// After the economy is built: the room manager's coin icon is the economy's coin counter, and
+// the shop shows the economy's coin balance.
+void wireRoomsToEconomy(MainSceneContext& ctx);
+
+}  // namespace game::scenes

@@ -1,0 +1,97 @@
+// The game's own quit panel: it pauses the house with everything saved, and cancelling it
+// gives the room back as it was.
+
+#include "RoomTestHouse.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "game/data/InventoryManager.h"
+#include "support/TempDir.h"
+
+namespace rooms_test {
+namespace {
+
+using game::Rooms;
+
+TEST(QuitPanel, OpensOverAPausedSilentHouseWithEverythingAlreadyOnDisk) {
+  support::TempDir dir;
+  const auto file = dir.path() / "prefs.sqlite3";
+  auto store = engine::Prefs::openFile(file);
+  support::HeadlessGame game(store.get());
+  game.load("MainScene");
+  game.run(0.2f);
+  game::RoomManager& room = *game::Managers::Room();
+  game::Managers::Inventory()->AddItem("food-fruits-1-Apple");
+  game.prefs().setInt("coins", 77);  // a write still waiting for a flush
+
+  room.EDQuit(1);
+  EXPECT_TRUE(room.OpenPause);
+  EXPECT_TRUE(room.QuitPanel->activeInHierarchy());
+  EXPECT_TRUE(room.Character->transform().position() == room.PausePosition);
+  for (const engine::GameObject* hidden : {room.HudIkoniceDole, room.Play, room.Guitar, room.MicObject, room.Volume,
+                                           room.WarderobeIcon, room.ArrangeIcon, room.Open})
+    EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+  EXPECT_FALSE(room.konzola->enabled());
+  float voice = 0;
+  game.player().KarakterZvuk->getFloat("TukVolume", voice);
+  EXPECT_EQ(voice, -80.f);
+  auto saved = engine::Prefs::openFile(file);
+  EXPECT_EQ(saved->getInt("coins"), 77);
+  EXPECT_EQ(saved->getString("_items"), "food-fruits-1-Apple*1*");
+}
+
+TEST_F(RoomHouse, CancellingInTheLivingRoomPutsThePetAndItsThingsBack) {
+  startHouse();
+  room().EDQuit(1);
+  room().NoQuit();
+  EXPECT_FALSE(room().OpenPause);
+  EXPECT_FALSE(shown(room().QuitPanel));
+  EXPECT_TRUE(petPosition() == room().CharacterLivingRoomPostion);
+  for (const engine::GameObject* back : {room().HudIkoniceDole, room().Play, room().Guitar, room().MicObject,
+                                         room().Volume, room().WarderobeIcon, room().ArrangeIcon, room().Open})
+    EXPECT_TRUE(shown(back)) << back->name();
+  EXPECT_TRUE(room().konzola->enabled());
+  EXPECT_EQ(voiceDb(), 0.f);
+}
+
+TEST_F(RoomHouse, CancellingWhileOnTheToiletPutsThePetBackOnTheToilet) {
+  startHouse({.wc = 30});
+  wc().value = 30;
+  room().goToWC();
+  room().EDQuit(1);
+  EXPECT_TRUE(petPosition() == room().PausePosition);
+  room().NoQuit();
+  EXPECT_TRUE(petPosition() == room().CharacterWCPostionToilet);
+  EXPECT_TRUE(petScale() == room().CharacterWCScaleToilet);
+  EXPECT_FALSE(shown(room().WarderobeIcon));
+}
+
+TEST_F(RoomHouse, CancellingInTheBedroomWithThePetAsleepRestartsSleepAndKeepsTheArrangeIconHidden) {
+  startHouse({.room = int(Rooms::BedRoom)});
+  game.player().isAwake = false;  // the light went off
+  room().EDQuit(1);
+  game.step(1);
+  room().NoQuit();
+  EXPECT_TRUE(petPosition() == room().CharacterBedRoomPostion);
+  EXPECT_FALSE(shown(room().ArrangeIcon));
+  EXPECT_EQ(petState(), "Sleep");
+}
+
+TEST_F(RoomHouse, TheZeroAnswerCancelsLikeStay) {
+  startHouse();
+  room().EDQuit(1);
+  room().EDQuit(0);
+  EXPECT_FALSE(room().OpenPause);
+  EXPECT_FALSE(shown(room().QuitPanel));
+}
+
+TEST_F(RoomHouse, QuittingSavesTheInventoryAndEndsTheApp) {
+  startHouse();
+  game::Managers::Inventory()->AddItem("food-drinks-1-Coffee");
+  room().EDQuit(1);
+  game.click("QuitYes");
+  game.step(1);  // the quit arrives with the next frame's platform events
+  EXPECT_TRUE(game.world().hasQuit());
+  EXPECT_EQ(game.prefs().getString("_items"), "food-drinks-1-Coffee*1*");
+}
+
+}  // namespace
+}  // namespace rooms_test

@@ -1,0 +1,208 @@
+// The room operations: what each shows and where it puts the pet, and how the pause, the
+// toilet and the shop change that.
+
+#include "RoomTestHouse.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/data/InventoryManager.h"
+#include "game/feeding/FoodShelfManager.h"
+
+namespace rooms_test {
+namespace {
+
+using game::RoomManager;
+using game::Rooms;
+
+using Operation = void (RoomManager::*)();
+
+struct RoomCase {
+  const char* name;
+  Operation go;
+  const char* shows;
+};
+
+const RoomCase kRooms[] = {
+    {"living room", &RoomManager::goToLivingRoom, "livingRoom"}, {"kitchen", &RoomManager::goToKitchen, "Kitchen"},
+    {"WC", &RoomManager::goToWC, "WC"},                           {"bedroom", &RoomManager::goToBedRoom, "BedRoom"},
+    {"gym", &RoomManager::goToGym, "Gym"},
+};
+
+TEST_F(RoomHouse, TheWcAtExactlyThirtySendsThePetToTheToiletAndTheRiseEndsWithTheFlushAndBackOnItsFeet) {
+  startHouse({.wc = 30});
+  wc().value = 30;
+  room().goToWC();
+  EXPECT_TRUE(wc().numberTwo);
+  EXPECT_EQ(wc().incValue, 60.f);
+  EXPECT_EQ(wc().value, 31.f) << "the rise takes its first point at once";
+  EXPECT_TRUE(petPosition() == room().CharacterWCPostionToilet);
+  EXPECT_TRUE(petScale() == room().CharacterWCScaleToilet);
+  EXPECT_TRUE(shown(room().Wcznak));
+  EXPECT_FALSE(shown(room().Shower));
+  EXPECT_TRUE(room().Zavesa->transform().position() == room().ZavesaZatvorena->position());
+  for (const engine::Button* button : {room().PlayButton, room().EatButton, room().WcButton, room().SleepButton})
+    EXPECT_FALSE(button->interactable());
+  EXPECT_EQ(petState(), "WCGO");
+
+  game.run(61 * wc().incSpeed + 0.1f, 0.05f);
+  EXPECT_FALSE(wc().numberTwo);
+  EXPECT_FALSE(shown(room().Wcznak));
+  EXPECT_TRUE(petPosition() == room().CharacterWCPostion) << "standing again, by the shower";
+  EXPECT_TRUE(shown(room().Shower));
+  EXPECT_TRUE(room().Zavesa->transform().position() == room().ZavesaOtvorena->position());
+  EXPECT_FALSE(room().WcButton->interactable());
+  EXPECT_TRUE(room().PlayButton->interactable());
+  // The WC's own idle choice comes after the meter's "Get out wc" in the same frame, and wins.
+  EXPECT_EQ(game.animator().currentStateName(), "1_Idle");
+}
+
+TEST_F(RoomHouse, AboveThirtyThePetStandsByTheShowerAndBelowItGoesToTheToilet) {
+  startHouse();
+  for (auto [value, toilet] : {std::pair{31.f, false}, std::pair{29.f, true}}) {
+    wc().numberTwo = false;
+    wc().value = value;
+    room().goToWC();
+    EXPECT_EQ(wc().numberTwo, toilet) << value;
+    EXPECT_EQ(shown(room().Shower), !toilet) << value;
+    EXPECT_TRUE(petPosition() == (toilet ? room().CharacterWCPostionToilet : room().CharacterWCPostion)) << value;
+  }
+}
+
+TEST_F(RoomHouse, TheBedroomEnteredWhileShownChangesOnlyTheStepsBeforeTheShownTest) {
+  startHouse({.room = int(Rooms::BedRoom)});
+  room().ArrangeIcon->setActive(false);
+  room().Character->transform().setPosition({1, 2, 3});
+  game.plugin().clear();
+
+  room().goToBedRoom();
+  EXPECT_TRUE(petPosition() == room().CharacterBedRoomPostion) << "the pose comes first";
+  EXPECT_FALSE(shown(room().ArrangeIcon)) << "the awake branch after the test did not run";
+  EXPECT_EQ(asked("DisplayBanner"), 1u);
+  EXPECT_EQ(asked("DisplayInterstitial"), 1u);
+  EXPECT_EQ(shownRoom(), "BedRoom");
+}
+
+TEST_F(RoomHouse, APetAsleepInTheBedroomStaysAsleepWhenTheAppComesBack) {
+  startHouse({.room = int(Rooms::BedRoom)});
+  object("LampScript").sendMessage("Press");
+  ASSERT_FALSE(game.player().isAwake);
+  game.loseFocus();
+  game.regainFocus();
+  game.run(0.2f, 0.02f);
+  EXPECT_FALSE(game.player().isAwake);
+  EXPECT_EQ(shownRoom(), "BedRoom");
+  room().goToKitchen();
+  EXPECT_TRUE(game.player().isAwake) << "leaving the bedroom wakes it";
+}
+
+TEST_F(RoomHouse, WithEveryNeedEmptyThePetShowsEmptyIddleInEveryRoomAndNever1_Idle) {
+  startHouse({.need = 0, .wc = 0});
+  for (const RoomCase& c : kRooms) {
+    (room().*c.go)();
+    const std::string state = petState();
+    // At 0 the WC sends the pet to the toilet, which starts its own state after the idle choice.
+    EXPECT_EQ(state, c.go == &RoomManager::goToWC ? "WCGO" : "Empty Iddle") << c.name;
+    EXPECT_NE(state, "1_Idle") << c.name;
+    wc().numberTwo = false;
+  }
+}
+
+TEST_F(RoomHouse, WhilePausedTheRoomStaysButTheFirstStepsAndTheInterstitialStillRun) {
+  startHouse();
+  for (const RoomCase& c : kRooms) {
+    room().EDQuit(1);
+    game.plugin().clear();
+    (room().*c.go)();
+    EXPECT_EQ(shownRoom(), "livingRoom") << c.name;
+    EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), 0) << c.name;
+    const bool gym = c.go == &RoomManager::goToGym;
+    EXPECT_EQ(asked("DisplayInterstitial"), gym ? 0u : 1u) << c.name;
+    EXPECT_EQ(shown(room().TrakaIcon), gym) << c.name << ": the gym only switches its icons";
+    room().NoQuit();
+  }
+  room().EDQuit(1);
+  room().goToKitchen();
+  EXPECT_TRUE(petPosition() == room().CharacterKitchenPostion) << "the kitchen's pose is set even while paused";
+}
+
+TEST_F(RoomHouse, OnTheToiletOnlyTheWcRunsInFullAndTheKitchenAndBedroomMoveThePetToTheirPose) {
+  startHouse({.wc = 30});
+  wc().value = 30;
+  room().goToWC();
+  ASSERT_TRUE(wc().numberTwo);
+  struct Case {
+    Operation go;
+    const engine::Vec3 RoomManager::*pose;
+  };
+  const auto toilet = &RoomManager::CharacterWCPostionToilet;
+  for (const Case& c : {Case{&RoomManager::goToLivingRoom, toilet}, Case{&RoomManager::goToKitchen,
+                        &RoomManager::CharacterKitchenPostion}, Case{&RoomManager::goToBedRoom,
+                        &RoomManager::CharacterBedRoomPostion}, Case{&RoomManager::goToGym, toilet}}) {
+    room().Character->transform().setPosition(room().CharacterWCPostionToilet);
+    (room().*c.go)();
+    EXPECT_EQ(shownRoom(), "WC");
+    EXPECT_TRUE(petPosition() == room().*c.pose);
+  }
+  EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), int(Rooms::WC));
+}
+
+// Stands in for the shop's cart on the shelf manager's object.
+class CartCounter : public engine::Component {
+public:
+  int emptied = 0;
+  void DestroyFoodFromCart() { ++emptied; }
+  ENGINE_OPERATIONS(CartCounter, ENGINE_OP(DestroyFoodFromCart))
+};
+
+TEST_F(RoomHouse, TheKitchenEmptiesTheCartOnlyWhenEnteredFromTheSupermarket) {
+  startHouse();
+  auto& cart = game::Managers::FoodShelf()->gameObject().addComponent<CartCounter>();
+  game.step(1);
+  room().goToKitchen();
+  EXPECT_EQ(cart.emptied, 0) << "from the living room";
+  room().goToSupermarket();
+  EXPECT_TRUE(shown(room().Supermarket));
+  EXPECT_TRUE(shown(room().Kitchen)) << "the shop opens over the kitchen";
+  room().goToKitchen();
+  EXPECT_EQ(cart.emptied, 1);
+  EXPECT_EQ(shownRoom(), "Kitchen");
+  room().goToKitchen();
+  EXPECT_EQ(cart.emptied, 1) << "from the kitchen itself";
+}
+
+TEST_F(RoomHouse, TheKitchenRebuildsItsFoodRowFromTheInventory) {
+  engine::Prefs& prefs = game.prefs();
+  prefs.setString("_items", "food-fruits-1-Apple*2*");
+  startHouse();
+  room().goToKitchen();
+  game::InventoryManager& inventory = *game::Managers::Inventory();
+  EXPECT_EQ(inventory.GetItemCount("food-fruits-1-Apple"), 1) << "one apple is on show";
+  EXPECT_EQ(game.textOf("PrviText"), "2");
+}
+
+// A click on a HUD room button: the room is there in the frame the button is let go.
+TEST_F(RoomHouse, ARoomButtonSwitchesTheRoomInTheFrameOfTheClick) {
+  startHouse();
+  struct Case {
+    const char* button;
+    const char* shows;
+  };
+  for (const Case& c : {Case{"EatButton", "Kitchen"}, Case{"WcButton", "WC"}, Case{"SleepButton", "BedRoom"},
+                        Case{"PlayButton", "livingRoom"}, Case{"GoToGymIcon", "Gym"}, Case{"PlayButton", "livingRoom"},
+                        Case{"WarderobeIcon", "PresvlacenjeRoom"}, Case{"EatButton", "Kitchen"}}) {
+    game.click(c.button);
+    EXPECT_EQ(shownRoom(), c.shows) << c.button;
+  }
+}
+
+TEST_F(RoomHouse, AFailingPluginCallIsLoggedAndTheRoomChangesAllTheSame) {
+  startHouse();
+  game.plugin().fail("DisplayBanner");
+  engine::Log::clear();
+  room().goToKitchen();
+  EXPECT_EQ(shownRoom(), "Kitchen");
+  EXPECT_EQ(asked("DisplayInterstitial"), 1u) << "the switch went on to its end";
+  EXPECT_TRUE(engine::Log::contains("DisplayBanner failed"));
+}
+
+}  // namespace
+}  // namespace rooms_test
