@@ -13,6 +13,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   auto* seedOption = cli.add_option("--seed", seed, "Seed for the game's random numbers");
   cli.add_option("--ads", o.ads, "Advert bridge: demo (reward breaks) or off")->check(CLI::IsMember({"demo", "off"}));
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame after --frames frames, then exit");
+  cli.add_option("--script", o.script, "Replay the player actions in this file in the window first")
+      ->check(CLI::ExistingFile);
   cli.add_option("--frames", o.frames, "Number of frames to run at 1/60 s")->check(CLI::NonNegativeNumber);
   std::string window;
   cli.add_option("--window", window, "Window size as WIDTHxHEIGHT (default 540x960)");

@@ -13,6 +13,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string ads = "demo";
   std::filesystem::path screenshot;
+  std::filesystem::path script;  // player actions replayed in the window first (ScriptedInputs)
   int frames = 0;  // 0: run until quit (headless: a short demo)
   int windowWidth = 540;
   int windowHeight = 960;

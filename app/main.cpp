@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/ScriptedInputs.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,12 +21,29 @@
 
 namespace {
 
-// The window, until the player closes it or, with --screenshot, for --frames frames.
+// The window, until the player closes it or, with --screenshot, for --frames frames; a
+// --script is played first.
 int runWindowed(engine::World& world, const app::Options& options) {
+  std::string error;
+  std::optional<app::ScriptedInputs> script;
+  if (!options.script.empty() && !(script = app::ScriptedInputs::load(options.script, error))) {
+    std::fprintf(stderr, "--script: %s\n", error.c_str());
+    return 2;
+  }
   engine::SdlApp window(world, {.width = options.windowWidth, .height = options.windowHeight});
   if (!window.ok()) return 1;
   world.loadScene(game::scenes::kStartSceneIndex);
-  if (!options.screenshot.empty()) return window.runScreenshot(options.screenshot, std::max(options.frames, 1)) ? 0 : 1;
+  if (script && !script->play(window, world, error)) {
+    std::fprintf(stderr, "--script: %s\n", error.c_str());
+    return 1;
+  }
+  if (!options.screenshot.empty()) {
+    const bool written = window.runScreenshot(options.screenshot, std::max(options.frames, 1));
+    // Then closed as the window's close button closes it, so the pet is saved as on any quit.
+    world.postQuit();
+    window.frame(0);
+    return written ? 0 : 1;
+  }
   window.run();
   return 0;
 }

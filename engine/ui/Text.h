@@ -22,11 +22,15 @@ public:
   void setFontSize(int size) { fontSize_ = size; }
   TextAnchor alignment() const { return alignment_; }
   void setAlignment(TextAnchor alignment) { alignment_ = alignment; }
+  // DejaVu Sans Bold instead of the regular face.
+  bool bold() const { return bold_; }
+  void setBold(bool bold) { bold_ = bold; }
 
 private:
   std::string text_;
   int fontSize_ = kDefaultFontSize;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool bold_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,7 @@
-#include <filesystem>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioEngine.h"
@@ -6,23 +9,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/BoxCollider.h"
-#include "engine/physics3d/SphereCollider.h"
+#include "engine/render/PuppetRenderer.h"
 #include "game/core/PlayerManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
+#include "game/scenes/PetPuppet.h"
 
 namespace game::scenes {
 namespace {
 
-constexpr const char* kController = "anim/character.json";
+using engine::GameObject;
+using engine::Rect;
+using engine::Vec2;
 
-// The controller comes with the character's art; until it is there the pet stands still.
-engine::Animator* addAnimator(engine::GameObject& character) {
-  if (!std::filesystem::exists(engine::AnimatorController::assetRoot() / kController)) return nullptr;
-  auto controller = engine::AnimatorController::load(kController);
-  return controller ? &character.addComponent<engine::Animator>(std::move(controller)) : nullptr;
-}
+constexpr float kTouchDepth = 1;  // world units: deep enough for a ray from any camera angle
+constexpr Vec2 kPetOrigin{300, 582};  // where the pet's feet stand in its picture
+constexpr float kPetPixelsPerUnit = 100;
 
 // "TukVolume" mutes the voice alone, "Zvuk" every sound of the pet.
 engine::AudioMixer& voiceMixer(engine::World& world) {
@@ -35,36 +38,74 @@ engine::AudioMixer& voiceMixer(engine::World& world) {
   return mixer;
 }
 
-engine::GameObject& touchArea(engine::World& world, engine::GameObject& character, const char* name,
-                              engine::Vec3 position, engine::Vec3 size, bool trigger) {
-  engine::GameObject& area = world.createObject(name, &character.transform());
-  area.transform().setLocalPosition(position);
-  area.addComponent<engine::BoxCollider>(size).setTrigger(trigger);
-  return area;
+Rect unite(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+  return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+// The touch areas the house switches, each from rectangles of the rig on the part it follows:
+// both feet make one area on the body, and the soap takes the whole pet.
+struct TouchArea {
+  const char* object;
+  GameObject* RoomManager::*field;
+  const char* part;
+  const char* rects[2];  // united; none at all: every rectangle of the rig
+  bool trigger;
+};
+const TouchArea kTouchAreas[] = {
+    {"playCollider", &RoomManager::playCollider, "belly", {"belly"}, false},
+    {"eatCollider", &RoomManager::eatCollider, "head", {"mouth"}, true},
+    {"headCollider", &RoomManager::headCollider, "head", {"head"}, false},
+    {"handColliderLeft", &RoomManager::handColliderLeft, "arm_left", {"hand_left"}, false},
+    {"handColliderRight", &RoomManager::handColliderRight, "arm_right", {"hand_right"}, false},
+    {"footCollider", &RoomManager::footCollider, "body", {"foot_right", "foot_left"}, false},
+    {"RepCollider", &RoomManager::RepCollider, "tail", {"tail"}, false},
+    {"soapCollider", &RoomManager::soapCollider, "body", {}, true},
+};
+
+Rect areaRect(const TouchArea& area, const std::map<std::string, PetTouchRect>& rig) {
+  std::optional<Rect> united;
+  const auto add = [&](const Rect& r) { united = united ? unite(*united, r) : r; };
+  if (!area.rects[0])
+    for (const auto& [name, touch] : rig) add(touch.rect);
+  for (const char* name : area.rects)
+    if (auto found = name ? rig.find(name) : rig.end(); found != rig.end()) add(found->second.rect);
+  // Without the rig's rectangles the pet is still touchable as a whole.
+  return united.value_or(Rect{150, 60, 300, 520});
+}
+
+// A box over the rectangle, on the part's bone so that it moves with the part.
+GameObject& touchArea(engine::World& world, GameObject& character, const engine::PuppetRenderer* puppet,
+                      const TouchArea& area, const Rect& rect) {
+  engine::Transform* bone = puppet ? puppet->bone(area.part) : nullptr;
+  Vec2 pivot = kPetOrigin;
+  if (bone)
+    for (const auto& part : puppet->parts())
+      if (part.name == area.part) pivot = part.pivot;
+  GameObject& object = world.createObject(area.object, bone ? bone : &character.transform());
+  const Vec2 centre = (rect.center() - pivot) * (1 / kPetPixelsPerUnit);
+  object.transform().setLocalPosition({centre.x, -centre.y, 0});
+  const Vec2 size = rect.size() * (1 / kPetPixelsPerUnit);
+  object.addComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, kTouchDepth}).setTrigger(area.trigger);
+  return object;
 }
 
 }  // namespace
 
 void buildCharacter(MainSceneContext& ctx) {
   engine::World& world = ctx.world;
-  engine::GameObject& character = ctx.character;
+  GameObject& character = ctx.character;
   auto& player = *ctx.bootstrap.getComponent<PlayerManager>();
   auto& room = *ctx.bootstrap.getComponent<RoomManager>();
 
-  player.anim = addAnimator(character);
+  // The puppet's bones must exist before the animator's first step binds the clips to them.
+  const engine::PuppetRenderer* puppet = buildPetPuppet(world, character);
+  player.anim = addPetAnimator(character);
   player.KarakterZvuk = &voiceMixer(world);
 
-  room.playCollider = &touchArea(world, character, "playCollider", {0, 0, 0}, {1.2f, 1.4f, 1}, false);
-  room.eatCollider = &touchArea(world, character, "eatCollider", {0, 0.55f, -0.4f}, {0.4f, 0.3f, 0.5f}, true);
-  engine::GameObject& head = world.createObject("headCollider", &character.transform());
-  head.transform().setLocalPosition({0, 1.1f, 0});
-  head.addComponent<engine::SphereCollider>(0.6f);
-  room.headCollider = &head;
-  room.handColliderLeft = &touchArea(world, character, "handColliderLeft", {-0.7f, 0.2f, 0}, {0.35f, 0.35f, 0.5f}, false);
-  room.handColliderRight = &touchArea(world, character, "handColliderRight", {0.7f, 0.2f, 0}, {0.35f, 0.35f, 0.5f}, false);
-  room.footCollider = &touchArea(world, character, "footCollider", {0, -0.9f, 0}, {0.8f, 0.3f, 0.5f}, false);
-  room.RepCollider = &touchArea(world, character, "RepCollider", {0.6f, -0.5f, 0.2f}, {0.4f, 0.4f, 0.4f}, false);
-  room.soapCollider = &touchArea(world, character, "soapCollider", {0, 0, 0}, {1.3f, 1.6f, 1}, true);
+  const auto rig = loadPetTouchRects();
+  for (const TouchArea& area : kTouchAreas)
+    room.*area.field = &touchArea(world, character, puppet, area, areaRect(area, rig));
   // The mouth opens for food and the body takes soap only when those are offered.
   room.eatCollider->setActive(false);
   room.soapCollider->setActive(false);

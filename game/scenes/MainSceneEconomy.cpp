@@ -16,7 +16,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -25,7 +24,11 @@
 #include "game/data/InventoryManager.h"
 #include "game/data/LevelManager.h"
 #include "game/rooms/RoomManager.h"
+#include "game/scenes/HudStyle.h"
+#include "game/scenes/IconGrid.h"
 #include "game/scenes/MainSceneContext.h"
+#include "game/scenes/MainSceneRoomParts.h"
+#include "game/scenes/Spinner.h"
 #include "game/scenes/UiParts.h"
 
 namespace game::scenes {
@@ -37,12 +40,19 @@ using engine::Vec2;
 using engine::World;
 
 // Positions place an element's centre relative to its parent's centre, in canvas units of
-// the 1080 x 1920 portrait screen. The need bars take the top row; the economy sits below.
-constexpr engine::Color kCaptionColour{0.42f, 0.25f, 0.16f, 1};
-constexpr engine::Color kSplashShade{0.16f, 0.1f, 0.2f, 0.6f};
-constexpr float kEconomyRowY = 700;
+// the 1080 x 1920 portrait screen. The level, XP and coins take the top HUD row; the need
+// bars sit in the row below.
+constexpr float kEconomyRowY = 878;
 constexpr int kKitchenRowSortOrder = -1;  // under the HUD
 constexpr int kSplashSortOrder = 10;      // over everything while shown
+constexpr int kPlateOrder = kInFrontOfPetOrder;
+constexpr int kFoodOrder = kInFrontOfPetOrder + 1;
+// The rays after the splash turn slowly behind the pet, centred on its body.
+constexpr int kRaysOrder = -1;
+constexpr engine::Vec3 kRaysAtPet{0, 2.6f, 0};
+constexpr float kRaysScale = 0.8f;
+constexpr float kRaysDegreesPerSecond = -12;
+constexpr engine::Color kRaysTint{1, 1, 1, 0.9f};
 
 // Covers the whole of the parent's box, whatever the screen's shape.
 GameObject& stretched(World& world, std::string name, GameObject& parent) {
@@ -66,7 +76,8 @@ engine::Text& caption(World& world, std::string name, GameObject& parent, Vec2 p
                       TextAnchor alignment = TextAnchor::MiddleCenter) {
   engine::Text& text = uiLabel(world, std::move(name), parent.transform(), position, size, {}, fontSize);
   text.setAlignment(alignment);
-  text.setColor(kCaptionColour);
+  text.setColor(kHudInk);
+  text.setBold(true);
   return text;
 }
 
@@ -74,34 +85,44 @@ std::shared_ptr<engine::AudioClip> sound(std::string_view recipe) {
   return engine::SoundRecipe::loadClip(engine::Resources::assetRoot() / "sound" / (std::string(recipe) + ".json"));
 }
 
-// One level-up icon: the item's category picture over its title. The splash's template and
-// every copy of it are made here, so a copy is the template's twin.
+// One level-up icon: the item's category picture on a glow, over its title. The splash's
+// template and every copy of it are made here, so a copy is the template's twin.
 GameObject& makeUIItem(World& world, std::string name) {
   GameObject& icon = world.createObject(std::move(name));
-  icon.addComponent<engine::RectTransform>().setSizeDelta({220, 260});
-  picture(uiElement(world, "Image", icon.transform(), {0, 35}, {170, 170}), {});
-  caption(world, "Text", icon, {0, -95}, {220, 70}, 30);
+  icon.addComponent<engine::RectTransform>().setSizeDelta({220, 180});
+  uiPicture(world, "Glow", icon.transform(), {0, 28}, {160, 160}, "props/glow");
+  picture(uiElement(world, "Image", icon.transform(), {0, 28}, {120, 120}), {});
+  caption(world, "Text", icon, {0, -64}, {220, 52}, 22);
   return icon;
 }
 
 void buildHudEconomy(MainSceneContext& ctx, CoinManager& coins, LevelManager& levels) {
   World& world = ctx.world;
   engine::Transform& hud = ctx.hudCanvas.transform();
-  GameObject& badge = uiElement(world, "LevelBadge", hud, {-430, kEconomyRowY}, {130, 130});
-  picture(badge, "ui/level_badge");
-  levels.levelText = &caption(world, "levelText", badge, {0, 0}, {130, 130}, 52);
-
-  engine::Slider& bar = uiBar(world, "xpSlid", hud, {-110, kEconomyRowY}, {440, 56}, 0, 1);
-  bar.gameObject().getComponent<engine::Image>()->setSprite("ui/xp_bar_frame");
+  engine::Slider& bar = uiBar(world, "xpSlid", hud, {-170, kEconomyRowY}, {430, 50}, 0, 1,
+                              {"ui/xp_bar_frame", "ui/xp_bar_fill", {536.f / 560, 28.f / 52}});
   levels.xpSlid = &bar;
-  levels.percentageText = &caption(world, "percentageText", bar.gameObject(), {0, 0}, {440, 56}, 32);
+  levels.percentageText = &caption(world, "percentageText", bar.gameObject(), {0, 0}, {430, 50}, 28);
 
-  GameObject& counter = uiElement(world, "CoinCounter", hud, {330, kEconomyRowY}, {300, 100});
-  picture(uiElement(world, "CoinIcon", counter.transform(), {-100, 0}, {90, 90}), "ui/coin");
-  coins.coinDisplay = &caption(world, "coinDisplay", counter, {50, 0}, {190, 90}, 48, TextAnchor::MiddleRight);
+  // After the bar, so the badge covers the bar's left end.
+  GameObject& badge = uiElement(world, "LevelBadge", hud, {-430, kEconomyRowY}, {136, 136});
+  picture(badge, "ui/level_badge");
+  levels.levelText = &caption(world, "levelText", badge, {0, -2}, {136, 136}, 52);
 
-  GameObject& lights = stretched(world, "LightsLevel", ctx.hudCanvas);
-  picture(lights, "ui/levelup_rays");
+  GameObject& counter = uiElement(world, "CoinCounter", hud, {340, kEconomyRowY}, {300, 104});
+  picture(uiElement(world, "CoinPill", counter.transform(), {20, 0}, {260, 92}), "ui/button").setPreserveAspect(false);
+  picture(uiElement(world, "CoinIcon", counter.transform(), {-110, 0}, {104, 104}), "ui/coin");
+  coins.coinDisplay = &caption(world, "coinDisplay", counter, {40, 0}, {180, 90}, 46, TextAnchor::MiddleCenter);
+
+  // Behind the pet, wherever the pet stands; shown for a while after the splash.
+  GameObject& lights = world.createObject("LightsLevel", &ctx.character.transform());
+  lights.transform().setLocalPosition(kRaysAtPet);
+  lights.transform().setLocalScale({kRaysScale, kRaysScale, 1});
+  auto& rays = lights.addComponent<engine::SpriteRenderer>();
+  rays.setSprite("ui/levelup_rays");
+  rays.setColor(kRaysTint);
+  rays.setSortingOrder(kRaysOrder);
+  lights.addComponent<Spinner>(kRaysDegreesPerSecond);
   lights.setActive(false);
   levels.LightsLevel = &lights;
 }
@@ -113,7 +134,7 @@ void buildSupermarketCoins(MainSceneContext& ctx, GameObject* supermarket, CoinM
   display.transform().setLocalPosition({3.2f, 7.6f, 0});
   auto& text = display.addComponent<engine::TextLabel>();
   text.setCharacterSize(0.6f);
-  text.setColor(kCaptionColour);
+  text.setColor(kHudInk);
   text.setAnchor(TextAnchor::MiddleRight);
   text.setBold(true);
   coins.coinDisplaySupermarket = &text;
@@ -137,18 +158,23 @@ void buildLevelUpSplash(MainSceneContext& ctx, LevelManager& levels) {
   GameObject& splash = uiCanvas(world, "LevelUpCanvas", kSplashSortOrder);
   // The shade takes every touch, so nothing behind the splash reacts while it is shown.
   stretched(world, "LevelUpShade", splash).addComponent<engine::Image>().setColor(kSplashShade);
-  GameObject& frame = uiElement(world, "LevelUpFrame", splash.transform(), {0, 0}, {960, 1200});
+  uiPicture(world, "LevelUpRays", splash.transform(), {0, 300}, {1500, 1500}, "ui/levelup_rays");
+  // The frame's art carries the "Level up!" ribbon; everything else sits inside its border.
+  GameObject& frame = uiElement(world, "LevelUpFrame", splash.transform(), {0, -20}, {900, 1100});
   picture(frame, "ui/levelup_frame", true);
-  caption(world, "LevelUpTitle", frame, {0, 480}, {800, 120}, 80).setText("Level up!");
-  levels.levelUpLevel = &caption(world, "levelUpLevel", frame, {0, 260}, {300, 200}, 140);
-  GameObject& reward = uiElement(world, "LevelUpReward", frame.transform(), {0, 60}, {400, 110});
-  picture(uiElement(world, "LevelUpCoinIcon", reward.transform(), {-140, 0}, {100, 100}), "ui/coin");
-  levels.levelUpCoins = &caption(world, "levelUpCoins", reward, {60, 0}, {260, 100}, 64, TextAnchor::MiddleLeft);
+  uiPicture(world, "LevelUpBurst", frame.transform(), {0, 205}, {280, 280}, "ui/star_burst");
+  GameObject& badge = uiElement(world, "LevelUpBadge", frame.transform(), {0, 205}, {180, 180});
+  picture(badge, "ui/level_badge");
+  levels.levelUpLevel = &caption(world, "levelUpLevel", badge, {0, -3}, {180, 180}, 76);
+  levels.levelUpLevel->setColor(kHudGoldInk);
 
-  GameObject& group = uiElement(world, "ItemsGroupe", frame.transform(), {0, -220}, {900, 280});
-  auto& row = group.addComponent<engine::HorizontalLayoutGroup>();
-  row.setSpacing(16);
-  row.setChildAlignment(TextAnchor::MiddleCenter);
+  GameObject& reward = uiElement(world, "LevelUpReward", frame.transform(), {0, 62}, {360, 80});
+  picture(uiElement(world, "LevelUpCoinIcon", reward.transform(), {-60, 0}, {76, 76}), "ui/coin");
+  levels.levelUpCoins = &caption(world, "levelUpCoins", reward, {65, 0}, {170, 80}, 52, TextAnchor::MiddleLeft);
+  caption(world, "LevelUpUnlocked", frame, {0, -2}, {700, 50}, 32).setText("Now unlocked:");
+
+  GameObject& group = uiElement(world, "ItemsGroupe", frame.transform(), {0, -225}, {720, 376});
+  group.addComponent<IconGrid>(3, Vec2{20, 16});
   levels.ItemsGroupe = &group;
 
   GameObject& uiItem = makeUIItem(world, "UIItem");
@@ -157,10 +183,11 @@ void buildLevelUpSplash(MainSceneContext& ctx, LevelManager& levels) {
   levels.UIItem = &uiItem;
   levels.UIItemFactory = [](World& w) -> GameObject& { return makeUIItem(w, "UIItem(Clone)"); };
 
-  GameObject& close = uiElement(world, "LevelUpExit", frame.transform(), {0, -470}, {360, 130});
+  GameObject& close = uiElement(world, "LevelUpExit", frame.transform(), {0, -470}, {300, 106});
   picture(close, "ui/button", true);
-  caption(world, "LevelUpExitText", close, {0, 0}, {360, 130}, 56).setText("OK");
+  caption(world, "LevelUpExitText", close, {0, 4}, {300, 106}, 46).setText("Great!");
   auto& button = close.addComponent<engine::Button>();
+  addClickSound(button);
   button.addClick([&splash] { splash.setActive(false); });
   button.addClick(levels, "ExitLevelUpSplash");
 
@@ -196,12 +223,14 @@ void buildFoodRow(MainSceneContext& ctx, GameObject* kitchen, InventoryManager& 
   for (const Place& place : kPlaces) {
     GameObject& plate = world.createObject(std::string(place.picture) + "Plate", room);
     plate.transform().setLocalPosition({place.x, kPlateY - 0.6f, 1});
-    plate.addComponent<engine::SpriteRenderer>().setSprite("props/food_container");
+    auto& plateSprite = plate.addComponent<engine::SpriteRenderer>();
+    plateSprite.setSprite("props/food_container");
+    plateSprite.setSortingOrder(kPlateOrder);
 
     GameObject& food = world.createObject(place.picture, room);
     food.transform().setLocalPosition({place.x, kPlateY, 0});
     auto& sprite = food.addComponent<engine::SpriteRenderer>();
-    sprite.setSortingOrder(1);
+    sprite.setSortingOrder(kFoodOrder);
     sprite.setEnabled(false);  // holds no food until the row is filled
 
     const Vec2 below{place.x * kUnitsPerWorldUnit, (kPlateY - 1.4f) * kUnitsPerWorldUnit};

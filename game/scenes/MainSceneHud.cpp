@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,8 @@
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
+#include "game/rooms/RoomManager.h"
+#include "game/scenes/HudStyle.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/UiParts.h"
@@ -16,19 +20,40 @@
 namespace game::scenes {
 namespace {
 
-constexpr engine::Vec2 kBarSize{200, 36};
-constexpr engine::Vec2 kCaptionSize{200, 48};
+using engine::Vec2;
 
-// One need's bar with its caption below it, in the row across the top of the screen.
-void meterDisplay(engine::World& world, engine::Transform& hud, NeedMeter& meter, const char* name, float x) {
-  const std::string prefix(name);
-  meter.slid = &uiBar(world, prefix + "Slider", hud, {x, 860}, kBarSize, 0, 100);
-  meter.percentageText = &uiLabel(world, prefix + "PercentageText", hud, {x, 810}, kCaptionSize, "", 36);
+// Each need has a cell of the second HUD row, over the room button of the same need: its
+// icon, then its bar with the percentage on it. Offsets are from the cell's centre.
+constexpr float kMeterRowY = 752;
+constexpr Vec2 kIconAt{-84, 0};
+constexpr Vec2 kIconSize{88, 88};
+constexpr Vec2 kBarAt{36, 0};
+constexpr Vec2 kBarSize{168, 46};
+constexpr Vec2 kFillShare{296.f / 320, 36.f / 60};  // the fill's place in the frame art
+constexpr int kCaptionSize = 30;
+
+struct MeterLook {
+  const char* name;
+  const char* need;  // the word of its icon and fill pictures
+  float x;
+};
+
+void meterDisplay(engine::World& world, engine::Transform& hud, NeedMeter& meter, const MeterLook& look) {
+  const std::string prefix(look.name);
+  const std::string need(look.need);
+  const Vec2 cell{look.x, kMeterRowY};
+  meter.slid = &uiBar(world, prefix + "Slider", hud, cell + kBarAt, kBarSize, 0, 100,
+                      {"ui/bar_frame", "ui/bar_fill_" + need, kFillShare});
+  uiPicture(world, prefix + "Icon", hud, cell + kIconAt, kIconSize, "ui/need_" + need);
+  engine::Text& caption = uiLabel(world, prefix + "PercentageText", hud, cell + kBarAt, kBarSize, "", kCaptionSize);
+  caption.setBold(true);
+  caption.setColor(kHudInk);
+  meter.percentageText = &caption;
 }
 
 engine::GameObject& hiddenPanel(engine::World& world, engine::Transform& hud, const char* name) {
   engine::GameObject& panel = uiElement(world, name, hud, {0, 0}, {900, 700});
-  panel.addComponent<engine::Image>();
+  panel.addComponent<engine::Image>().setSprite("ui/panel");
   panel.setActive(false);
   return panel;
 }
@@ -39,13 +64,19 @@ void buildNeedsHud(MainSceneContext& ctx) {
   engine::World& world = ctx.world;
   engine::Transform& hud = ctx.hudCanvas.transform();
   engine::GameObject& bootstrap = ctx.bootstrap;
-  meterDisplay(world, hud, *bootstrap.getComponent<PlayManager>(), "Play", -390);
-  meterDisplay(world, hud, *bootstrap.getComponent<EatManager>(), "Eat", -130);
-  meterDisplay(world, hud, *bootstrap.getComponent<WCManager>(), "Wc", 130);
-  meterDisplay(world, hud, *bootstrap.getComponent<SleepManager>(), "Sleep", 390);
+  meterDisplay(world, hud, *bootstrap.getComponent<PlayManager>(), {"Play", "play", -390});
+  meterDisplay(world, hud, *bootstrap.getComponent<EatManager>(), {"Eat", "eat", -130});
+  meterDisplay(world, hud, *bootstrap.getComponent<WCManager>(), {"Wc", "wc", 130});
+  meterDisplay(world, hud, *bootstrap.getComponent<SleepManager>(), {"Sleep", "sleep", 390});
 
+  // The light switch belongs to the bedroom: its layer shows and hides with the room, while
+  // the sleep meter shows and hides the switch itself.
   auto& arrangement = *bootstrap.getComponent<ArrangementManager>();
-  engine::GameObject& lightSwitch = uiElement(world, "Prekidac", hud, {420, -560}, {160, 160});
+  engine::GameObject& bedroomLayer = uiCanvas(world, "BedroomSwitchCanvas", 0);
+  if (auto* room = bootstrap.getComponent<RoomManager>(); room && room->BedRoom)
+    bedroomLayer.transform().setParent(&room->BedRoom->transform());
+  engine::GameObject& lightSwitch =
+      uiElement(world, "Prekidac", bedroomLayer.transform(), {420, -560}, {160, 160});
   lightSwitch.addComponent<engine::Image>().setSprite("props/switch_button");
   lightSwitch.addComponent<engine::Button>();
   arrangement.prekidac = &lightSwitch;

@@ -4,7 +4,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
 class Slider;
 class Text;
 class Transform;
@@ -23,8 +25,22 @@ engine::GameObject& uiElement(engine::World& world, std::string name, engine::Tr
                               engine::Vec2 size);
 engine::Text& uiLabel(engine::World& world, std::string name, engine::Transform& parent, engine::Vec2 position,
                       engine::Vec2 size, std::string text, int fontSize);
+// A picture at its own proportions inside the box; the pointer goes through it.
+engine::Image& uiPicture(engine::World& world, std::string name, engine::Transform& parent, engine::Vec2 position,
+                         engine::Vec2 size, std::string sprite);
+
+// How a bar looks: a frame, and a fill (a child named "Fill", so it is drawn up to the value)
+// covering `fillShare` of the frame's width and height, centred in it as the art is.
+struct BarLook {
+  std::string frame;
+  std::string fill;
+  engine::Vec2 fillShare{1, 1};
+};
 // A bar from `min` to `max` that the player reads but cannot drag.
 engine::Slider& uiBar(engine::World& world, std::string name, engine::Transform& parent, engine::Vec2 position,
-                      engine::Vec2 size, float min, float max);
+                      engine::Vec2 size, float min, float max, const BarLook& look);
+
+// The UI click on every press of the button, from one sound source per scene.
+void addClickSound(engine::Button& button);
 
 }  // namespace game::scenes

@@ -245,15 +245,15 @@ void SdlUiPainter::drawText(const Text& text, const Controls& controls) {
     drawFieldText(*controls.field, &text, box);
     return;
   }
-  drawString(&text, text.text(), text.fontSize(), text.alignment(), text.color(), box);
+  drawString(&text, text.text(), text.fontSize(), text.bold(), text.alignment(), text.color(), box);
 }
 
-float SdlUiPainter::drawString(const void* owner, std::string_view string, float fontSize, TextAnchor anchor,
+float SdlUiPainter::drawString(const void* owner, std::string_view string, float fontSize, bool bold, TextAnchor anchor,
                                Color color, const SDL_FRect& box) {
   const int pixelSize = int(std::lround(fontSize * canvasScale_));
   const float across = horizontalAlignment(anchor);
   if (pixelSize <= 0) return box.x + box.w * across;
-  const SdlPicture& image = texts_.get(owner, string, {pixelSize, false, std::max(0, int(box.w)), across});
+  const SdlPicture& image = texts_.get(owner, string, {pixelSize, bold, std::max(0, int(box.w)), across});
   if (!image) return box.x + box.w * across;
   const SDL_FRect at{box.x + (box.w - float(image.width)) * across,
                      box.y + (box.h - float(image.height)) * verticalAlignmentFromTop(anchor), float(image.width),
@@ -268,7 +268,7 @@ void SdlUiPainter::drawFieldText(const InputField& field, const Text* style, con
   const TextAnchor anchor = style ? style->alignment() : TextAnchor::MiddleLeft;
   const Color color = style ? style->color() : kFieldTextColor;
   const void* owner = style ? static_cast<const void*>(style) : &field;
-  const float end = drawString(owner, field.text(), fontSize, anchor, color, box);
+  const float end = drawString(owner, field.text(), fontSize, style && style->bold(), anchor, color, box);
   if (&field == focused_ && std::fmod(realtime_, 1.0) < 0.5) {
     const float height = fontSize * canvasScale_ * 1.15f;
     const float width = std::max(1.f, 2 * canvasScale_);

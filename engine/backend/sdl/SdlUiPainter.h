@@ -66,8 +66,8 @@ private:
   void drawText(const Text& text, const Controls& controls);
   void drawFieldText(const InputField& field, const Text* style, const SDL_FRect& box);
   // Sets the string in the box; answers where its block ends on the right (for a caret).
-  float drawString(const void* owner, std::string_view string, float fontSize, TextAnchor anchor, Color color,
-                   const SDL_FRect& box);
+  float drawString(const void* owner, std::string_view string, float fontSize, bool bold, TextAnchor anchor,
+                   Color color, const SDL_FRect& box);
   // The part of the box the element shows, or false when it shows nothing now.
   bool shownPart(const Image& image, const Controls& controls, SDL_FRect& box, QuadPart& part) const;
   void drawPart(const Image& image, const SDL_FRect& box, QuadPart part, Color color);

@@ -1,0 +1,153 @@
+// The game's own scenes in a hidden window on SDL's software renderer:
+//   - a frame of the living room with the HUD and the pet, at 540 x 960 and at 1080 x 1920,
+//     once every picture is rasterised (the world's tick, the drawing and the showing);
+//   - the start scene from nothing to its first drawn frame: world, scenes, window, the
+//     scene's build and its pictures rasterised cold;
+//   - from the press of the start button to the first drawn frame of the house, cold.
+// Process-level figures (from exec to the first frame, peak memory of a minute's play) are
+// measured by bench/startup_times.sh.
+//
+//   SDL_VIDEODRIVER=dummy ./bench_startup --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/SdlApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/SvgRasterizer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Managers.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+// The game on a fresh in-memory store, in a hidden window of the given size; every cache of
+// pictures starts empty, as in a new process.
+class Session {
+public:
+  Session(int width, int height) : prefs_(engine::Prefs::inMemory()) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::Log::setEcho(false);
+    engine::Resources::reset();
+    engine::SvgRasterizer::shared().clear();
+    engine::Screen::reset();
+    engine::Prefs::setActive(prefs_.get());
+    game::Managers::resetStatics();
+    world_ = std::make_unique<engine::World>();
+    game::scenes::registerGameScenes(*world_);
+    app_ = std::make_unique<engine::SdlApp>(*world_, engine::SdlAppOptions{.width = width,
+                                                                            .height = height,
+                                                                            .vsync = false,
+                                                                            .audio = false,
+                                                                            .softwareRenderer = true,
+                                                                            .hidden = true});
+  }
+  ~Session() {
+    app_.reset();
+    world_.reset();
+    engine::Prefs::setActive(nullptr);
+  }
+
+  bool ok() const { return app_->ok(); }
+  engine::World& world() { return *world_; }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) app_->frame(kFrame);
+  }
+  bool frameUntil(const char* element, int limit) {
+    for (int i = 0; i < limit; ++i, frames(1))
+      if (world_->find(element)) return true;
+    return false;
+  }
+  // The house, with the managers started and every picture of the view rasterised.
+  bool enterHouse() {
+    world_->loadScene(game::scenes::kMainSceneName);
+    frames(2);
+    const auto* managers = world_->findAny("Managers")->getComponent<game::Managers>();
+    for (int i = 0; i < 30 && !managers->startupFinished(); ++i) frames(1);
+    frames(30);
+    return managers->startupFinished();
+  }
+  void pressAndRelease(const char* element) {
+    const engine::Vec2 centre = world_->find(element)->getComponent<engine::RectTransform>()->screenRect().center();
+    const float scale = engine::Screen::pixelScale();
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = int(centre.x / scale);
+      event.button.y = int((float(engine::Screen::height()) - centre.y) / scale);
+      SDL_PushEvent(&event);
+      frames(1);
+    }
+  }
+
+private:
+  std::unique_ptr<engine::Prefs> prefs_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::SdlApp> app_;
+};
+
+void BM_LivingRoomFrame(benchmark::State& state) {
+  Session session(int(state.range(0)), int(state.range(1)));
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return;
+  }
+  for (auto _ : state) session.frames(1);
+}
+BENCHMARK(BM_LivingRoomFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_StartSceneFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Session session(540, 960);
+    session.world().loadScene(game::scenes::kStartSceneIndex);
+    session.frames(1);
+    state.SetIterationTime(secondsSince(start));
+    if (!session.world().find("CircleLoading")) state.SkipWithError("no start scene");
+  }
+}
+BENCHMARK(BM_StartSceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+void BM_StartButtonToHouseFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Session session(540, 960);
+    session.world().loadScene(game::scenes::kStartSceneIndex);
+    if (!session.frameUntil("ButtonClick", 300)) {
+      state.SkipWithError("no start button");
+      break;
+    }
+    // A new scene's pictures are rasterised when it first draws, as in a new process.
+    engine::SvgRasterizer::shared().clear();
+    const auto start = std::chrono::steady_clock::now();
+    session.pressAndRelease("ButtonClick");
+    bool entered = false;
+    for (int i = 0; i < 5 && !entered; ++i) {
+      session.frames(1);
+      entered = session.world().find("Managers") != nullptr;
+    }
+    state.SetIterationTime(secondsSince(start));
+    if (!entered) state.SkipWithError("the house did not come");
+  }
+}
+BENCHMARK(BM_StartButtonToHouseFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+#include "game/scenes/Spinner.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace game::scenes {
+
+// Kept as an angle of our own, so a long run does not pile rounding up in the rotation.
+void Spinner::onUpdate() {
+  angle_ = std::fmod(angle_ + degreesPerSecond_ * world().time().deltaTime() + 360.f, 360.f);
+  transform().setLocalEulerAngles({0, 0, angle_});
+}
+
+}  // namespace game::scenes

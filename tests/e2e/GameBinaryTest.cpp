@@ -1,0 +1,67 @@
+// The real program, started as a player starts it, on a data folder of its own: the start
+// button pressed once it shows, the house's frame written out, the pet saved on the way out.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Frame.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/SvgRasterizer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr engine::Color kFur{247.f / 255, 166.f / 255, 96.f / 255};   // the pet's apricot
+constexpr engine::Color kGold{245.f / 255, 201.f / 255, 74.f / 255};  // the level badge and coins
+
+std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+std::string contentsOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+e2e::Frame readPng(const std::filesystem::path& file) {
+  e2e::Frame frame;
+  if (auto image = engine::SvgRasterizer::shared().rasterize(file, {}, 1)) {
+    frame.width = image->width;
+    frame.height = image->height;
+    frame.rgba = image->rgba;
+  }
+  return frame;
+}
+
+}  // namespace
+
+TEST(GameBinary, PressesStartOnceItShowsAndDrawsThePetInTheHouse) {
+  support::TempDir dir;
+  dir.write("enter.txt", "click ButtonClick\n");
+  const auto shot = dir.path() / "house.png";
+  const auto log = dir.path() / "run.log";
+  // SDL's dummy drivers (see GameWindow); the sanitizer options come with the test.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string command = quoted(PC_GAME_BINARY) + " --data-dir " + quoted(dir.path() / "data") + " --script " +
+                              quoted(dir.path() / "enter.txt") + " --screenshot " + quoted(shot) +
+                              " --frames 30 --window 540x960 > " + quoted(log) + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << contentsOf(log);
+
+  const e2e::Frame frame = readPng(shot);
+  ASSERT_EQ(frame.width, 540);
+  ASSERT_EQ(frame.height, 960);
+  // The pet stands in the middle of the room; the HUD's badge and coin sit along the top.
+  EXPECT_GE(frame.countNear(135, 190, 405, 560, kFur, 14), 3000) << "the pet's fur in the middle";
+  EXPECT_GE(frame.countNear(0, 860, 540, 960, kGold, 20), 500) << "the level badge and the coin counter";
+
+  auto store = engine::Prefs::openFile(engine::Prefs::fileIn(dir.path() / "data"));
+  ASSERT_NE(store, nullptr);
+  for (const char* key : {"eatValue", "playValue", "wcValue", "sleepValue", "timeOnSaveEpoch"})
+    EXPECT_TRUE(store->hasKey(key)) << key << " saved when the house closed";
+}
