@@ -107,7 +107,7 @@ void addMakeup(engine::World& world, const PuppetRenderer& body, const Makeup& m
 }
 
 // The pupil is drawn as a quad on its bone; the bone still moves and hides it.
-bool drawPupilWithMaterial(PuppetRenderer& body, const Pupil& pupil, int baseOrder) {
+bool drawPupilWithMaterial(const PuppetRenderer& body, const Pupil& pupil, int baseOrder) {
   const PartRef ref = find(body, pupil.part);
   if (!ref.bone) return false;
   auto texture = engine::Resources::loadTexture(std::string(kDefaultEyes) + pupil.texture);

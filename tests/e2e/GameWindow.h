@@ -18,6 +18,7 @@ public:
   ~GameWindow();
 
   bool ok() const { return app_ && app_->ok(); }
+  engine::SdlApp* app() { return app_.get(); }
   support::HeadlessGame& game() { return game_; }
   engine::World& world() { return game_.world(); }
 

@@ -10,12 +10,14 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PuppetRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
+#include "game/scenes/PetPuppet.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ using engine::Vec3;
 
 constexpr engine::Color kFur{247.f / 255, 166.f / 255, 96.f / 255};  // the pet's apricot
 constexpr engine::Color kInk{91.f / 255, 55.f / 255, 38.f / 255};    // the HUD's words
+constexpr engine::Color kPupil{61.f / 255, 40.f / 255, 56.f / 255};  // the dark of an eye
 
 struct Need {
   const char* key;
@@ -95,6 +98,32 @@ TEST_F(HouseInAWindow, TheStartButtonLeadsIntoAHouseShowingThePetAndTheStoredNee
     EXPECT_GE(shown.countNear(box.xMin(), box.yMin(), box.xMax(), box.yMax(), kInk, 40), 15)
         << need.caption << " is drawn";
   }
+}
+
+TEST_F(HouseInAWindow, ShiftingAPupilMaterialsTextureMovesThePupilInItsEye) {
+  enterTheHouse();
+  auto material = engine::Resources::material(game::scenes::kRightPupilMaterial);
+  const engine::Transform* pupil =
+      window.world().findAny("Character")->transform().find("body/head/eye_right/pupil_right");
+  const Vec3 centre = engine::Camera::main(window.world())->worldToScreenPoint(pupil->position());
+  // Where the dark of the pupil lies across the eye, as the mean of its pixels' x.
+  const auto pupilX = [&](const e2e::Frame& frame) {
+    float sum = 0;
+    int count = 0;
+    for (float y = centre.y - 25; y < centre.y + 25; ++y)
+      for (float x = centre.x - 25; x < centre.x + 25; ++x)
+        if (e2e::colourDistance(frame.at({x, y}), kPupil) < 30) {
+          sum += x;
+          ++count;
+        }
+    return count > 20 ? sum / float(count) : -1.f;
+  };
+  const float resting = pupilX(window.draw());
+  ASSERT_GT(resting, 0) << "the pupil is drawn";
+  material->mainTextureOffset = {0.15f, 0};
+  const float shifted = pupilX(window.draw());
+  material->mainTextureOffset = {0, 0};
+  EXPECT_GT(std::fabs(shifted - resting), 3) << "moved from " << resting << " to " << shifted;
 }
 
 TEST_F(HouseInAWindow, MinimisingSavesThePetAndRestoringAppliesTheTimeAway) {

@@ -248,10 +248,11 @@ TEST_F(House, UnlockedItemIconsSitInTheFramesIconAreaHoweverManyALevelBrings) {
   }
 }
 
-TEST_F(House, ClosingTheSplashClicksAndTurnsTheRaysBehindThePet) {
+TEST_F(House, TheSplashPlaysItsFanfareAndClosingItClicksAndTurnsTheRaysBehindThePet) {
   start();
   game::Managers::Level()->addXp(100000);
   game.step(1);
+  EXPECT_TRUE(object("LevelUpAudio").getComponent<engine::AudioSource>()->isPlaying()) << "the fanfare";
   game.click("LevelUpExit");
   EXPECT_TRUE(object("UiClickSound").getComponent<engine::AudioSource>()->isPlaying());
 
