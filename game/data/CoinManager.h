@@ -12,7 +12,7 @@ class TextLabel;
 namespace game {
 
 // The coin balance: stored under "coins", shown on the HUD and in the supermarket.
-// Other Parts read and write `value` directly and test it before they spend.
+// Other code reads and writes `value` directly and tests it before spending.
 class CoinManager : public engine::Component, public IGameManager {
 public:
   ManagerStatus status() const override { return status_; }

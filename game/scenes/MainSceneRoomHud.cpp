@@ -77,20 +77,20 @@ GameObject& layer(engine::World& world, const char* name, GameObject& parent) {
 }
 
 void buildRoomButtons(engine::World& world, GameObject& row, RoomManager& room) {
-  for (const RoomButton& spec : kRoomButtons) {
-    GameObject& icon = uiElement(world, spec.name, row.transform(), {spec.x, 0}, kRoomButtonSize);
-    icon.addComponent<engine::Image>().setSprite(spec.picture);
+  for (const RoomButton& entry : kRoomButtons) {
+    GameObject& icon = uiElement(world, entry.name, row.transform(), {entry.x, 0}, kRoomButtonSize);
+    icon.addComponent<engine::Image>().setSprite(entry.picture);
     Iconclick& press = addIconPress(icon);
     auto& button = icon.addComponent<engine::Button>();
-    button.addClick(room, spec.operation);
+    button.addClick(room, entry.operation);
     button.addClick(press, "Klik2");
-    GameObject& glow = uiElement(world, spec.highlightName, icon.transform(), {0, 0}, kRoomButtonSize);
+    GameObject& glow = uiElement(world, entry.highlightName, icon.transform(), {0, 0}, kRoomButtonSize);
     auto& picture = glow.addComponent<engine::Image>();
-    picture.setSprite(std::string(spec.picture) + "_highlight");
+    picture.setSprite(std::string(entry.picture) + "_highlight");
     picture.setRaycastTarget(false);
     glow.setActive(false);
-    room.*spec.button = &button;
-    room.*spec.highlight = &glow;
+    room.*entry.button = &button;
+    room.*entry.highlight = &glow;
   }
 }
 
