@@ -2,25 +2,8 @@
 // waiting on seconds. Also counts heap allocations per frame in the steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using namespace engine;
@@ -52,12 +35,12 @@ void BM_FrameWith1000UpdatesAnd1000Routines(benchmark::State& state) {
   World w;
   buildBusyWorld(w);
   long frames = 0;
-  long before = g_allocations.load();
+  long before = bench::heapAllocations();
   for (auto _ : state) {
     w.tick(1.f / 60.f);
     ++frames;
   }
-  long allocations = g_allocations.load() - before;
+  long allocations = bench::heapAllocations() - before;
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);
 }
 BENCHMARK(BM_FrameWith1000UpdatesAnd1000Routines)->Unit(benchmark::kMicrosecond)->Repetitions(9)

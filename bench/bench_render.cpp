@@ -7,10 +7,9 @@
 //   SDL_VIDEODRIVER=dummy ./bench_render --benchmark_repetitions=9
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
+
+#include "bench/support/CountingAllocator.h"
 
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/World.h"
@@ -23,19 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using namespace engine;
@@ -116,12 +102,12 @@ void BM_RenderFrame(benchmark::State& state) {
   buildWorld(w);
   for (int i = 0; i < 10; ++i) app.frame(1.f / 60);  // rasterise and upload everything once
   long frames = 0;
-  const long before = g_allocations.load();
+  const long before = bench::heapAllocations();
   for (auto _ : state) {
     app.frame(1.f / 60);
     ++frames;
   }
-  state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+  state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(frames);
 }
 BENCHMARK(BM_RenderFrame)
     ->Args({540, 960})
