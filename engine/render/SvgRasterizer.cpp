@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Printable.h"
@@ -113,7 +114,10 @@ public:
       Log::warning("SvgRasterizer: cannot measure " + describe(file, element) + ": " + takeMessage(error));
       return std::nullopt;
     }
-    return Rect{float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
+    const Rect reported{float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
+    const std::optional<Rect> drawn = drawnExtents(id, viewport);
+    const Rect tight = drawn ? reported.intersection(*drawn) : reported;
+    return tight.width > 0 && tight.height > 0 ? tight : reported;
   }
 
   // Draws the element (or everything) with the picture scaled and moved so `box` starts at 0,0.
@@ -150,6 +154,23 @@ private:
     if (!hasViewBox || viewBox.width <= 0 || viewBox.height <= 0) return false;
     size_ = {0, 0, float(viewBox.width), float(viewBox.height)};
     return true;
+  }
+  // What the element really paints, recorded rather than rasterised, grown by a unit for the
+  // antialiased edge. librsvg's own ink rectangle can be far too large (a stroked path can pull it
+  // out to the picture's origin), and every spare pixel would be drawn, turned and blended.
+  std::optional<Rect> drawnExtents(const std::string& id, const RsvgRectangle& viewport) const {
+    Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    Context cr(cairo_create(recording.get()));
+    GError* error = nullptr;
+    if (!rsvg_handle_render_layer(svg_, cr.get(), id.c_str(), &viewport, &error)) {
+      takeMessage(error);
+      return std::nullopt;
+    }
+    double x = 0, y = 0, width = 0, height = 0;
+    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
+    if (!(width > 0) || !(height > 0)) return std::nullopt;
+    constexpr float kEdge = 1;
+    return Rect{float(x) - kEdge, float(y) - kEdge, float(width) + 2 * kEdge, float(height) + 2 * kEdge};
   }
   RsvgRectangle viewportAt(float scale) const {
     return {0, 0, double(size_.width) * scale, double(size_.height) * scale};

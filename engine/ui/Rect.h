@@ -17,6 +17,12 @@ struct Rect {
   constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
   // Half-open, so a point on the edge two neighbours share belongs to one of them only.
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
+  // The area both share; empty (zero size) when they do not meet.
+  constexpr Rect intersection(const Rect& o) const {
+    const float left = x > o.x ? x : o.x, top = y > o.y ? y : o.y;
+    const float right = xMax() < o.xMax() ? xMax() : o.xMax(), bottom = yMax() < o.yMax() ? yMax() : o.yMax();
+    return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -71,6 +71,20 @@ TEST_F(RasterizerFixture, OneElementIsCutToItsBoundsAndKeepsItsPlace) {
     for (int x = 0; x < image->width; x += 5) expectPixel(*image, x, y, {0, 255, 0, 255});
 }
 
+// librsvg measures a lone straight stroke as reaching out to the picture's origin; the element
+// must still come out no larger than what it paints (a round-capped 2-unit line, plus an edge).
+TEST_F(RasterizerFixture, AnElementIsMeasuredByWhatItPaints) {
+  const auto bounds = rasterizer.bounds(kHalves, "whisker");
+  ASSERT_TRUE(bounds);
+  EXPECT_GE(bounds->x, 13);
+  EXPECT_GE(bounds->y, 10);
+  EXPECT_LE(bounds->xMax(), 17);
+  EXPECT_LE(bounds->yMax(), 18);
+  auto image = rasterizer.rasterize(kHalves, "whisker", 1);
+  ASSERT_TRUE(image);
+  expectPixel(*image, int(15 - bounds->x), int(14 - bounds->y), {0, 0, 0, 255});
+}
+
 TEST_F(RasterizerFixture, CachesPerPictureElementAndScaleUntilCleared) {
   auto first = rasterizer.rasterize(kHalves, "", 1);
   EXPECT_EQ(rasterizer.rasterize(kHalves, "", 1), first);
