@@ -45,6 +45,7 @@ TEST(RenderTransform, StretchesMirrorsAndTurnsKeepingStraightAlpha) {
   const Case cases[] = {
       {"as it is", {8, 4}, 0, false, false, 8, 4, {1, 2}, {6, 2}},
       {"stretched", {16, 8}, 0, false, false, 16, 8, {3, 4}, {13, 4}},
+      {"shrunk to a quarter", {2, 1}, 0, false, false, 2, 1, {0, 0}, {1, 0}},
       {"mirrored", {8, 4}, 0, true, false, 8, 4, {6, 2}, {1, 2}},
       {"upside down", {8, 4}, 0, false, true, 8, 4, {1, 1}, {6, 1}},
       {"a quarter turn clockwise", {8, 4}, 90, false, false, 4, 8, {2, 1}, {2, 6}},
