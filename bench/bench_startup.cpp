@@ -107,7 +107,13 @@ void BM_LivingRoomFrame(benchmark::State& state) {
   }
   for (auto _ : state) session.frames(1);
 }
-BENCHMARK(BM_LivingRoomFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+// Two whole cycles of the pet's 4 s idle at 60 frames a second, so every run sees every pose
+// (the moments a limb turns slowly cost more than the rest).
+BENCHMARK(BM_LivingRoomFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Iterations(480)
+    ->Unit(benchmark::kMillisecond);
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
