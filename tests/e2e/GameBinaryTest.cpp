@@ -11,7 +11,7 @@
 #include "Frame.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SvgRasterizer.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/PluginScenes.h"
 #include "support/HeadlessGame.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "game/data/LevelManager.h"
 #include "game/rooms/RoomManager.h"
 #include "support/HeadlessGame.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

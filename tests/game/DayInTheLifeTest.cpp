@@ -11,7 +11,7 @@
 #include "game/needs/WCManager.h"
 #include "game/rooms/RoomManager.h"
 #include "support/HeadlessGame.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using game::Managers;
 using support::at;

@@ -9,7 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "game/needs/SleepManager.h"
 #include "game/rooms/LightToggle.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace rooms_test {
 namespace {

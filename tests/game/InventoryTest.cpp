@@ -19,7 +19,7 @@
 #include "game/data/InventoryManager.h"
 #include "game/rooms/RoomManager.h"
 #include "support/HeadlessGame.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefsManager.h"
 #include "support/HeadlessGame.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using game::PrefsManager;
 

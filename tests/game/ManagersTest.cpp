@@ -14,7 +14,7 @@
 #include "game/feeding/FoodShelfManager.h"
 #include "game/rooms/RoomManager.h"
 #include "support/HeadlessGame.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using game::IGameManager;
 using game::Managers;

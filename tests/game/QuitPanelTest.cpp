@@ -4,7 +4,7 @@
 #include "RoomTestHouse.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "game/data/InventoryManager.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace rooms_test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "RoomTestHouse.h"
 #include "engine/resources/Material.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace rooms_test {
 namespace {
