@@ -12,8 +12,10 @@ namespace engine {
 
 Harness::Harness() : Harness(Prefs::inMemory()) {}
 
-Harness::Harness(std::unique_ptr<Prefs> store) : prefs_(std::move(store)), world_(std::make_unique<World>()) {
-  Prefs::setActive(prefs_.get());
+Harness::Harness(std::unique_ptr<Prefs> store) : Harness(*store) { ownStore_ = std::move(store); }
+
+Harness::Harness(Prefs& store) : prefs_(&store), world_(std::make_unique<World>()) {
+  Prefs::setActive(prefs_);
   Clock::setActive(&clock_);
   world_->system<Input>();
 }

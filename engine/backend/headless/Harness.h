@@ -11,15 +11,17 @@ namespace engine {
 
 class Input;
 
-// A headless world for tests and scripted runs: its own preference store (in memory unless a
-// file is given), a settable clock, and helpers that step frames and act like a player.
-// Makes its store and clock the process's active ones for its lifetime.
+// A headless world for tests and scripted runs: a preference store (its own in memory, one it is
+// given to own, or one the caller keeps), a settable clock, and helpers that step frames and act
+// like a player. Makes its store and clock the process's active ones for its lifetime.
 class Harness {
 public:
   static constexpr float kFrame = 1.f / 60.f;
 
   Harness();
   explicit Harness(std::unique_ptr<Prefs> store);
+  // The store stays the caller's and must outlive the harness.
+  explicit Harness(Prefs& store);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
@@ -57,7 +59,8 @@ public:
   void awayFor(int64_t seconds);
 
 private:
-  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<Prefs> ownStore_;
+  Prefs* prefs_;
   FakeClock clock_;
   std::unique_ptr<World> world_;
   Vec2 pointer_{};

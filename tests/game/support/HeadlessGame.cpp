@@ -4,9 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Clock.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -60,42 +58,25 @@ engine::LocalDateTime at(int year, int month, int day, int hour, int minute, int
   return {year, month, day, hour, minute, second};
 }
 
-HeadlessGame::HeadlessGame(engine::Prefs* store) {
-  resetStatics();
+HeadlessGame::HeadlessGame(engine::Prefs* store)
+    : harness_(store ? std::make_unique<engine::Harness>(*store) : std::make_unique<engine::Harness>()) {
   engine::Log::clear();
-  if (!store) {
-    ownStore_ = engine::Prefs::inMemory();
-    store = ownStore_.get();
-  }
-  prefs_ = store;
-  engine::Prefs::setActive(prefs_);
-  engine::Clock::setActive(&clock_);
-  world_ = std::make_unique<engine::World>();
-  plugin_ = std::make_unique<engine::RecordingPluginBridge>(*world_);
-  game::scenes::registerGameScenes(*world_, plugin_.get());
+  plugin_ = std::make_unique<engine::RecordingPluginBridge>(world());
+  game::scenes::registerGameScenes(world(), plugin_.get());
 }
 
-// The world goes first: its last disable hooks still save into the store and read the clock.
-HeadlessGame::~HeadlessGame() {
-  world_.reset();
-  engine::Clock::setActive(nullptr);
-  engine::Prefs::setActive(nullptr);
-  resetStatics();
-}
+// The world goes first: its last disable hooks still save into the store, read the clock and
+// may call the plugin.
+HeadlessGame::~HeadlessGame() { harness_.reset(); }
 
 void HeadlessGame::load(std::string_view scene) {
-  world_->loadScene(scene);
+  world().loadScene(scene);
   step(1);
 }
 
-void HeadlessGame::step(int frames, float dt) {
-  for (int i = 0; i < frames; ++i) world_->tick(dt);
-}
+void HeadlessGame::step(int frames, float dt) { harness_->step(frames, dt); }
 
-void HeadlessGame::run(float seconds, float dt) {
-  const double end = world_->time().time() + seconds - 1e-4;
-  while (world_->time().time() < end) world_->tick(dt);
-}
+void HeadlessGame::run(float seconds, float dt) { harness_->advance(seconds, dt); }
 
 void HeadlessGame::enterHouseFromStartScene() {
   load(game::scenes::kStartSceneName);
@@ -104,29 +85,18 @@ void HeadlessGame::enterHouseFromStartScene() {
   step(1);
 }
 
-void HeadlessGame::loseFocus() {
-  world_->postFocus(false);
-  step(1);
-}
+void HeadlessGame::loseFocus() { harness_->focus(false); }
 
-void HeadlessGame::regainFocus() {
-  world_->postFocus(true);
-  step(1);
-}
+void HeadlessGame::regainFocus() { harness_->focus(true); }
 
 void HeadlessGame::click(std::string_view objectName) {
-  engine::GameObject* object = world_->find(objectName);
+  engine::GameObject* object = world().find(objectName);
   engine::RectTransform* box = object ? object->getComponent<engine::RectTransform>() : nullptr;
   if (!box) {
     engine::Log::error("test click: no active UI object " + std::string(objectName));
     return;
   }
-  const engine::Vec2 centre = box->screenRect().center();
-  auto& input = world_->system<engine::Input>();
-  input.setPointer(centre, true);
-  step(1);
-  input.setPointer(centre, false);
-  step(1);
+  harness_->tap(box->screenRect().center());
 }
 
 game::PlayerManager& HeadlessGame::player() const { return *game::Managers::Player(); }
@@ -138,7 +108,7 @@ game::WCManager& HeadlessGame::wc() const { return *player().wc; }
 engine::Animator& HeadlessGame::animator() {
   game::PlayerManager& pet = player();
   if (!pet.anim) {
-    engine::GameObject* character = world_->findAny("Character");
+    engine::GameObject* character = world().findAny("Character");
     pet.anim = &character->addComponent<engine::Animator>(
         engine::AnimatorController::fromText(kPlainPetController, "plain pet"));
   }
@@ -146,7 +116,7 @@ engine::Animator& HeadlessGame::animator() {
 }
 
 std::string HeadlessGame::textOf(std::string_view objectName) const {
-  engine::GameObject* object = world_->findAny(objectName);
+  engine::GameObject* object = harness_->world().findAny(objectName);
   engine::Text* text = object ? object->getComponent<engine::Text>() : nullptr;
   return text ? text->text() : "<no text " + std::string(objectName) + ">";
 }

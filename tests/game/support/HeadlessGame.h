@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/headless/Harness.h"
 #include "engine/core/World.h"
 #include "engine/platform/FakeClock.h"
 #include "engine/platform/RecordingPluginBridge.h"
@@ -40,9 +41,9 @@ public:
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-  engine::World& world() { return *world_; }
-  engine::FakeClock& clock() { return clock_; }
-  engine::Prefs& prefs() { return *prefs_; }
+  engine::World& world() { return harness_->world(); }
+  engine::FakeClock& clock() { return harness_->clock(); }
+  engine::Prefs& prefs() { return harness_->prefs(); }
   engine::RecordingPluginBridge& plugin() { return *plugin_; }
 
   // Asks for the scene and runs the frame that builds it.
@@ -71,10 +72,12 @@ public:
   std::string textOf(std::string_view objectName) const;
 
 private:
-  std::unique_ptr<engine::Prefs> ownStore_;
-  engine::Prefs* prefs_;
-  engine::FakeClock clock_;
-  std::unique_ptr<engine::World> world_;
+  // First made, last gone: the statics are put back before the world exists and after it is gone.
+  struct FreshStatics {
+    FreshStatics() { resetStatics(); }
+    ~FreshStatics() { resetStatics(); }
+  } statics_;
+  std::unique_ptr<engine::Harness> harness_;
   std::unique_ptr<engine::RecordingPluginBridge> plugin_;
 };
 
