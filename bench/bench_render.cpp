@@ -47,12 +47,7 @@ void registerBackground() {
 }
 
 void buildWorld(World& w) {
-  GameObject& cam = w.createObject("Main Camera");
-  cam.setTag("MainCamera");
-  cam.transform().setPosition({0, 0, -10});
-  Camera& camera = cam.addComponent<Camera>();
-  camera.setOrthographic(true);
-  camera.setOrthographicSize(9.6f);
+  Camera::createFlatMain(w, 9.6f);
 
   auto& background = w.createObject("background").addComponent<SpriteRenderer>();
   background.setSprite("bench/background");

@@ -83,6 +83,16 @@ Ray Camera::screenPointToRay(Vec2 screen) const {
   return {start, direction};
 }
 
+Camera& Camera::createFlatMain(World& world, float halfHeight, float distance) {
+  GameObject& object = world.createObject("Main Camera");
+  object.setTag("MainCamera");
+  object.transform().setPosition({0, 0, -distance});
+  auto& camera = object.addComponent<Camera>();
+  camera.setOrthographic(true);
+  camera.setOrthographicSize(halfHeight);
+  return camera;
+}
+
 Camera* Camera::main() {
   World* world = World::current();
   return world ? main(*world) : nullptr;

@@ -37,6 +37,9 @@ public:
   // current one.
   static Camera* main();
   static Camera* main(const World& world);
+  // A new "Main Camera" object, tagged so, `distance` units in front of the z = 0 plane and
+  // looking at it orthographically with that half height: how a flat scene is shown.
+  static Camera& createFlatMain(World& world, float halfHeight, float distance = 10);
 
   void onEnable() final;
   void onDisable() final;

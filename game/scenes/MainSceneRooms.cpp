@@ -108,13 +108,8 @@ std::shared_ptr<engine::AudioClip> roomSound(std::string_view recipe) {
 
 // An orthographic camera that shows one room picture from top to bottom.
 void buildCamera(engine::World& world) {
-  engine::GameObject& object = world.createObject("Main Camera");
-  object.setTag("MainCamera");
-  object.transform().setPosition({0, 0, -kCameraDistance});
-  auto& camera = object.addComponent<engine::Camera>();
-  camera.setOrthographic(true);
-  camera.setOrthographicSize(kRoomPictureSize.y / 2 / kPixelsPerUnit);
-  camera.setClipPlanes(0.3f, 100);
+  engine::Camera::createFlatMain(world, kRoomPictureSize.y / 2 / kPixelsPerUnit, kCameraDistance)
+      .setClipPlanes(0.3f, 100);
 }
 
 // The room groups (only the living room shown), their furniture, the pet's poses, the HUD

@@ -79,12 +79,7 @@ protected:
     app = std::make_unique<SdlApp>(w, SdlAppOptions{.vsync = false, .audio = false, .softwareRenderer = true});
     if (!app->ok()) GTEST_SKIP() << "SDL video cannot start here";
     w.system<Renderer>().setClearColor({20 / 255.f, 30 / 255.f, 40 / 255.f, 1});
-    GameObject& cam = w.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 0, -10});
-    Camera& camera = cam.addComponent<Camera>();
-    camera.setOrthographic(true);
-    camera.setOrthographicSize(9.6f);
+    Camera::createFlatMain(w, 9.6f);
     canvas = &w.createObject("Canvas").addComponent<Canvas>();
     w.flushPending();
   }
