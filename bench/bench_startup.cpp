@@ -115,6 +115,26 @@ BENCHMARK(BM_LivingRoomFrame)
     ->Iterations(480)
     ->Unit(benchmark::kMillisecond);
 
+// Every other room the house's buttons open, at the large window: the living room is not the
+// only one a player sees.
+void BM_RoomFrame(benchmark::State& state, const char* operation, bool lampOff) {
+  Session session(1080, 1920);
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return;
+  }
+  session.world().findAny("Managers")->sendMessage(operation);
+  session.frames(20);
+  if (lampOff) session.world().findAny("LampScript")->sendMessage("Toggle");
+  session.frames(120);
+  for (auto _ : state) session.frames(1);
+}
+BENCHMARK_CAPTURE(BM_RoomFrame, kitchen, "goToKitchen", false)->Iterations(480)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, wc, "goToWC", false)->Iterations(480)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, bedroom, "goToBedRoom", false)->Iterations(480)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, bedroom_dark, "goToBedRoom", true)->Iterations(480)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, gym, "goToGym", false)->Iterations(480)->Unit(benchmark::kMillisecond);
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

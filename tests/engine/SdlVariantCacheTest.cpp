@@ -84,6 +84,28 @@ TEST_F(VariantFixture, UnusedCopiesGoAndTakeTheirUploadAlong) {
   EXPECT_EQ(textures->size(), 0u);
 }
 
+// Tinted copies blend several times slower on the software renderer, so the tint goes into the
+// copy's pixels and the copy is drawn plain.
+TEST_F(VariantFixture, ATintedCopyCarriesTheTintInItsPixels) {
+  const Color orange{1, 0.5f, 0, 0.5f};
+  const auto key = SdlVariantCache::keyFor(image, 10, 6, 0, false, false, orange);
+  EXPECT_NE(key, SdlVariantCache::keyFor(image, 10, 6, 0, false, false));
+  variants->find(key);
+  variants->beginFrame();
+  const SdlPicture* made = variants->find(key);
+  ASSERT_NE(made, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect at{0, 0, made->width, made->height};
+  SDL_RenderCopy(renderer, made->texture, nullptr, &at);
+  Uint8 rgba[4] = {};
+  const SDL_Rect pixel{5, 3, 1, 1};
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+  EXPECT_NEAR(rgba[0], 128, 2) << "white at half its alpha over black";
+  EXPECT_NEAR(rgba[1], 64, 2);
+  EXPECT_EQ(rgba[2], 0);
+}
+
 // The corners of the 10 x 6 picture sit 5.8 pixels out: half a pixel there is about 4.9 degrees.
 TEST_F(VariantFixture, KeysTellAnglesApartByLessThanAPixelAtTheCorners) {
   const auto key = [&](float degrees) { return SdlVariantCache::keyFor(image, 10, 6, degrees, false, false); };

@@ -33,13 +33,20 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
   const int sourceHeight = source ? source->h : picture.height;
   const bool exactSize = std::fabs(dst.w - float(sourceWidth)) < 1 && std::fabs(dst.h - float(sourceHeight)) < 1;
   const bool plain = !flipX && !flipV && upright(quad.angle);
+  const bool variantable = !source && picture.image;
   if (plain && exactSize) {
+    // Tinted, the software renderer blends several times slower: a ready-tinted copy is worth it.
+    if (tint != Color::white() && variantable &&
+        drawVariant(picture, quad, dst, sourceWidth, sourceHeight, false, false, tint))
+      return;
     applyTint(picture, tint);
     const SDL_Rect exact{int(std::lround(dst.x)), int(std::lround(dst.y)), sourceWidth, sourceHeight};
     SDL_RenderCopy(renderer_, picture.texture, source, &exact);
     return;
   }
-  if (!source && picture.image && drawVariant(picture, quad, dst, flipX, flipV, tint)) return;
+  if (variantable && drawVariant(picture, quad, dst, int(std::lround(dst.w)), int(std::lround(dst.h)), flipX, flipV,
+                                 tint))
+    return;
   applyTint(picture, tint);
   if (plain) {
     SDL_RenderCopyF(renderer_, picture.texture, source, &dst);
@@ -50,19 +57,18 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
   SDL_RenderCopyExF(renderer_, picture.texture, source, &dst, quad.angle, &pivot, SDL_RendererFlip(flips));
 }
 
-bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, bool flipX,
-                             bool flipY, Color tint) const {
-  const int width = int(std::lround(dst.w)), height = int(std::lround(dst.h));
+bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width,
+                             int height, bool flipX, bool flipY, Color tint) const {
   if (width <= 0 || height <= 0) return false;
   const SdlPicture* variant =
-      variants_.find(SdlVariantCache::keyFor(*picture.image, width, height, quad.angle, flipX, flipY));
+      variants_.find(SdlVariantCache::keyFor(*picture.image, width, height, quad.angle, flipX, flipY, tint));
   if (!variant || !*variant) return false;
   // The part's own centre, turned with the quad about the quad's centre.
   const float radians = quad.angle * std::numbers::pi_v<float> / 180;
   const float dx = dst.x + dst.w / 2 - quad.center.x, dy = dst.y + dst.h / 2 - quad.center.y;
   const float cx = quad.center.x + dx * std::cos(radians) - dy * std::sin(radians);
   const float cy = quad.center.y + dx * std::sin(radians) + dy * std::cos(radians);
-  applyTint(*variant, tint);
+  applyTint(*variant, Color::white());  // the variant carries the tint
   const SDL_Rect exact{int(std::lround(cx - float(variant->width) / 2)), int(std::lround(cy - float(variant->height) / 2)),
                        variant->width, variant->height};
   SDL_RenderCopy(renderer_, variant->texture, nullptr, &exact);

@@ -25,7 +25,8 @@ public:
   // The picture's `source` pixels (all when null) onto `part` of the quad, mirrored across the
   // quad as asked, tinted by `tint`. An upright copy within a pixel of the source's own size
   // is made at exactly that size: the software renderer then copies instead of stretching.
-  // A whole picture stretched, turned or mirrored comes from the variant cache when it can.
+  // A whole picture stretched, turned, mirrored or tinted comes from the variant cache when it
+  // can, with the tint already in its pixels.
   void draw(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part, bool flipX,
             bool flipY, Color tint) const;
   // The whole output in one opaque colour.
@@ -41,9 +42,10 @@ public:
   SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-  // A ready variant drawn 1:1 where the transformed picture goes; false when there is none.
-  bool drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, bool flipX, bool flipY,
-                   Color tint) const;
+  // A ready variant, `width` x `height` pixels, drawn 1:1 where the transformed picture goes;
+  // false when there is none.
+  bool drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width, int height,
+                   bool flipX, bool flipY, Color tint) const;
   static void applyTint(const SdlPicture& picture, Color tint);
 
   SDL_Renderer* renderer_;

@@ -15,22 +15,34 @@ float turnStep(int width, int height) {
   const float radius = 0.5f * std::hypot(float(width), float(height));
   return std::max(0.5f / std::max(radius, 1.f), 1e-4f) * 180 / std::numbers::pi_v<float>;
 }
+
+std::uint32_t byte(float channel) { return std::uint32_t(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
+
+std::uint32_t packed(Color c) { return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a); }
+
+// The straight pixels as drawing them with that tint shows them.
+void bake(RasterImage& image, std::uint32_t tint) {
+  if (tint == 0xffffffff) return;
+  const std::uint32_t factor[4] = {tint >> 24, tint >> 16 & 0xff, tint >> 8 & 0xff, tint & 0xff};
+  for (size_t i = 0; i < image.rgba.size(); ++i)
+    image.rgba[i] = std::uint8_t((image.rgba[i] * factor[i % 4] + 127) / 255);
+}
 }  // namespace
 
 size_t SdlVariantCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<const void*>()(k.image);
   for (int part : {k.width, k.height, k.turn, int(k.flipX) | int(k.flipY) << 1})
     h = h * 1000003u ^ std::hash<int>()(part);
-  return h;
+  return h * 1000003u ^ std::hash<std::uint32_t>()(k.tint);
 }
 
 SdlVariantCache::Key SdlVariantCache::keyFor(const RasterImage& image, int width, int height, float degrees,
-                                             bool flipX, bool flipY) {
+                                             bool flipX, bool flipY, Color tint) {
   const float step = turnStep(width, height);
   const int stepsPerTurn = int(std::lround(360 / step));
   int turn = int(std::lround(degrees / step)) % stepsPerTurn;
   if (turn < 0) turn += stepsPerTurn;
-  return {&image, width, height, turn, flipX, flipY};
+  return {&image, width, height, turn, flipX, flipY, packed(tint)};
 }
 
 const SdlPicture* SdlVariantCache::find(const Key& key) {
@@ -47,6 +59,7 @@ const SdlPicture* SdlVariantCache::make(const Key& key) {
   const float degrees = float(key.turn) * turnStep(key.width, key.height);
   auto image = std::make_unique<RasterImage>(RasterTransform::turned(
       *key.image, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
+  bake(*image, key.tint);
   const SdlPicture& picture = textures_.get(*image);
   bytes_ += image->rgba.size();
   entries_[key] = Entry{std::move(image), &picture, frame_};

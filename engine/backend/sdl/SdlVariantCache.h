@@ -7,14 +7,15 @@
 
 #include "engine/backend/sdl/SdlPicture.h"
 #include "engine/render/RasterImage.h"
+#include "engine/resources/Color.h"
 
 namespace engine {
 
 class SdlTextureCache;
 
-// Pictures as they are drawn — stretched to a size, turned, mirrored — made once and then
-// copied as they are: the software renderer stretches and turns slowly, and turns by making a
-// new surface on every call. A copy is made only the second frame in a row that asks for it,
+// Pictures as they are drawn — stretched to a size, turned, mirrored, tinted — made once and
+// then copied as they are: the software renderer stretches and turns slowly, turns by making a
+// new surface on every call, and blends a tinted picture several times slower than a plain one. A copy is made only the second frame in a row that asks for it,
 // so a picture whose angle or size changes every frame keeps the direct (slower) way and
 // costs no copies it would use once. Copies unused for a while go, as do the oldest when the
 // cache passes its budget.
@@ -25,6 +26,7 @@ public:
     int width = 0, height = 0;  // pixels drawn
     int turn = 0;               // angle in steps small enough to move no corner half a pixel
     bool flipX = false, flipY = false;
+    std::uint32_t tint = 0xffffffff;  // RGBA, a byte each
     bool operator==(const Key&) const = default;
   };
 
@@ -36,8 +38,9 @@ public:
   SdlVariantCache(const SdlVariantCache&) = delete;
   SdlVariantCache& operator=(const SdlVariantCache&) = delete;
 
-  // The key for drawing the image at that size, angle (degrees clockwise) and mirroring.
-  static Key keyFor(const RasterImage& image, int width, int height, float degrees, bool flipX, bool flipY);
+  // The key for drawing the image at that size, angle (degrees clockwise), mirroring and tint.
+  static Key keyFor(const RasterImage& image, int width, int height, float degrees, bool flipX, bool flipY,
+                    Color tint = Color::white());
   // The ready copy, or nullptr when the caller should draw directly this time.
   const SdlPicture* find(const Key& key);
   void beginFrame();
