@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -73,6 +74,13 @@ Blend sample(const RasterImage& image, float u, float v) {
 float edgeCover(float inside, float scale) { return std::clamp(0.5f + inside * scale, 0.f, 1.f); }
 }  // namespace
 
+std::pair<int, int> RasterTransform::turnedSize(Vec2 size, float degrees) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+  return {std::max(1, int(std::ceil(size.x * c + size.y * s - 1e-3f))),
+          std::max(1, int(std::ceil(size.x * s + size.y * c - 1e-3f)))};
+}
+
 RasterImage RasterTransform::turned(const RasterImage& image, Vec2 size, float degrees, bool flipX, bool flipY) {
   RasterImage out;
   out.bounds = image.bounds;
@@ -80,8 +88,7 @@ RasterImage RasterTransform::turned(const RasterImage& image, Vec2 size, float d
   if (image.width <= 0 || image.height <= 0 || !(size.x > 0) || !(size.y > 0)) return out;
   const float radians = degrees * std::numbers::pi_v<float> / 180;
   const float cosine = std::cos(radians), sine = std::sin(radians);
-  out.width = std::max(1, int(std::ceil(size.x * std::fabs(cosine) + size.y * std::fabs(sine) - 1e-3f)));
-  out.height = std::max(1, int(std::ceil(size.x * std::fabs(sine) + size.y * std::fabs(cosine) - 1e-3f)));
+  std::tie(out.width, out.height) = turnedSize(size, degrees);
   out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
 
   // Bilinear sampling skips source pixels when shrinking by more than half: halve first.

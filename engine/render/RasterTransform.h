@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/core/Math.h"
 #include "engine/render/RasterImage.h"
 
@@ -13,6 +15,8 @@ public:
   // box, whole pixels, with the turned picture's centre at its centre; bounds and scale are
   // left as they were (they describe the picture, not the turn).
   static RasterImage turned(const RasterImage& image, Vec2 size, float degrees, bool flipX, bool flipY);
+  // The whole pixels of that turned bounding box, width then height.
+  static std::pair<int, int> turnedSize(Vec2 size, float degrees);
 };
 
 }  // namespace engine

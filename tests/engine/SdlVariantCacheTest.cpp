@@ -84,6 +84,21 @@ TEST_F(VariantFixture, UnusedCopiesGoAndTakeTheirUploadAlong) {
   EXPECT_EQ(textures->size(), 0u);
 }
 
+// Made, such a copy would push every other one out of the cache before going itself.
+TEST_F(VariantFixture, APictureBlownUpPastTheBudgetIsDrawnDirectly) {
+  ask(30);
+  variants->beginFrame();
+  const SdlPicture* kept = ask(30);
+  ASSERT_NE(kept, nullptr);
+  const auto huge = SdlVariantCache::keyFor(image, 8000, 4800, 0, false, false);  // 150 MB as a copy
+  for (int frame = 0; frame < 2; ++frame) {
+    variants->beginFrame();
+    EXPECT_EQ(variants->find(huge), nullptr);
+  }
+  EXPECT_EQ(ask(30), kept);
+  EXPECT_EQ(variants->size(), 1u);
+}
+
 // Tinted copies blend several times slower on the software renderer, so the tint goes into the
 // copy's pixels and the copy is drawn plain.
 TEST_F(VariantFixture, ATintedCopyCarriesTheTintInItsPixels) {

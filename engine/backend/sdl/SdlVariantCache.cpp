@@ -52,11 +52,19 @@ const SdlPicture* SdlVariantCache::find(const Key& key) {
   }
   wanted_.push_back(key);
   if (std::find(wantedBefore_.begin(), wantedBefore_.end(), key) == wantedBefore_.end()) return nullptr;
+  if (bytesOf(key) > kBudgetBytes) return nullptr;  // a picture blown up far past the screen
   return make(key);
 }
 
+float SdlVariantCache::degreesOf(const Key& key) { return float(key.turn) * turnStep(key.width, key.height); }
+
+size_t SdlVariantCache::bytesOf(const Key& key) {
+  const auto [width, height] = RasterTransform::turnedSize({float(key.width), float(key.height)}, degreesOf(key));
+  return size_t(width) * size_t(height) * 4;
+}
+
 const SdlPicture* SdlVariantCache::make(const Key& key) {
-  const float degrees = float(key.turn) * turnStep(key.width, key.height);
+  const float degrees = degreesOf(key);
   auto image = std::make_unique<RasterImage>(RasterTransform::turned(
       *key.image, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
   bake(*image, key.tint);

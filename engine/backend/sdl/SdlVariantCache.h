@@ -57,6 +57,8 @@ private:
     std::uint64_t lastUsed = 0;
   };
 
+  static float degreesOf(const Key& key);
+  static size_t bytesOf(const Key& key);
   const SdlPicture* make(const Key& key);
   void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
   void keepWithinBudget();
