@@ -94,8 +94,9 @@ RasterImage RasterTransform::turned(const RasterImage& image, Vec2 size, float d
   // Bilinear sampling skips source pixels when shrinking by more than half: halve first.
   RasterImage smaller;
   const RasterImage* source = &image;
-  while (size.x < 0.5f * float(source->width) || size.y < 0.5f * float(source->height)) {
-    smaller = halved(*source, size.x < 0.5f * float(source->width), size.y < 0.5f * float(source->height));
+  const auto shrinks = [](float wanted, int pixels) { return pixels > 1 && wanted < 0.5f * float(pixels); };
+  while (shrinks(size.x, source->width) || shrinks(size.y, source->height)) {
+    smaller = halved(*source, shrinks(size.x, source->width), shrinks(size.y, source->height));
     source = &smaller;
   }
   const float width = float(source->width), height = float(source->height);

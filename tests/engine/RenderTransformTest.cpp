@@ -70,6 +70,9 @@ TEST(RenderTransform, ATurnGrowsToTheBoundingBoxWithClearCorners) {
   EXPECT_EQ(pixel(out, 8, 8)[3], 0);
   EXPECT_GT(pixel(out, 4, 4)[3], 100);
   EXPECT_EQ(RasterTransform::turned(halves(), {0, 4}, 0, false, false).rgba.size(), 0u) << "nothing to draw";
+  const RasterImage speck = RasterTransform::turned(halves(), {0.3f, 0.2f}, 0, false, false);
+  EXPECT_EQ(speck.width, 1) << "less than a pixel still ends, in one pixel";
+  EXPECT_EQ(speck.height, 1);
 }
 
 }  // namespace
