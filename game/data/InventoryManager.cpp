@@ -40,7 +40,13 @@ std::optional<int32_t> parseCount(std::string_view text) {
   return value;
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a short literal + a string.
+std::string inQuotes(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 // "food-potions-3-Max-Potion" -> "potions": what precedes the first digit of the identifier
 // (cut at every occurrence of that digit), without trailing "-", after its first "-".
