@@ -36,7 +36,13 @@ Registry& registry() {
   return r;
 }
 
-std::string quoted(std::string_view path) { return "'" + printable(path) + "'"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a short literal + a string.
+std::string quoted(std::string_view path) {
+  std::string text(1, '\'');
+  text += printable(path);
+  text += '\'';
+  return text;
+}
 
 std::string lastPart(std::string_view path) {
   const size_t slash = path.rfind('/');
