@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Printable.h"
+
 namespace engine {
 namespace {
 using nlohmann::json;
@@ -77,12 +79,10 @@ bool flag(const json& object, const char* key, const std::string& where, bool fa
   return value->get<bool>();
 }
 
-std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
-
 ParameterType parameterType(const std::string& name, const std::string& where) {
   for (ParameterType type : {ParameterType::Float, ParameterType::Int, ParameterType::Bool, ParameterType::Trigger})
     if (name == parameterTypeName(type)) return type;
-  fail(where, "unknown parameter type " + inQuotes(name) + " (float, int, bool or trigger)");
+  fail(where, "unknown parameter type " + quote(name) + " (float, int, bool or trigger)");
 }
 
 ParameterValue defaultValue(const json& parameter, ParameterType type, const std::string& where) {
@@ -113,7 +113,7 @@ ConditionMode conditionMode(const std::string& name, const std::string& where) {
       {"NotEqual", ConditionMode::NotEqual}, {"If", ConditionMode::If},   {"IfNot", ConditionMode::IfNot}};
   for (const auto& [word, mode] : modes)
     if (name == word) return mode;
-  fail(where, "unknown condition mode " + inQuotes(name) + " (Greater, Less, Equals, NotEqual, If or IfNot)");
+  fail(where, "unknown condition mode " + quote(name) + " (Greater, Less, Equals, NotEqual, If or IfNot)");
 }
 
 bool modeFits(ConditionMode mode, ParameterType type) {
@@ -159,7 +159,7 @@ std::vector<AnimatorParameter> ControllerReader::readParameters(const json& docu
     expectObject(p, where);
     AnimatorParameter parameter;
     parameter.name = text(p, "name", where);
-    where = "parameter " + inQuotes(parameter.name);
+    where = "parameter " + quote(parameter.name);
     for (const AnimatorParameter& earlier : result)
       if (earlier.name == parameter.name) fail(where, "named twice");
     parameter.type = parameterType(text(p, "type", where), where);
@@ -182,7 +182,7 @@ std::vector<AnimationClip> ControllerReader::readClips(const json& document) {
 }
 
 AnimationClip ControllerReader::readClip(const std::string& name, const json& clip) {
-  std::string where = "clip " + inQuotes(name);
+  std::string where = "clip " + quote(name);
   expectObject(clip, where);
   float length = number(clip, "length", where, 0);
   if (!optional(clip, "length") || length <= 0) fail(where, "\"length\" must be a positive number of seconds");
@@ -242,7 +242,7 @@ AnimatorLayer ControllerReader::readLayer(const json& layer, const std::string& 
   expectObject(layer, where);
   AnimatorLayer result;
   result.name = text(layer, "name", where, "Base Layer");
-  std::string at = "layer " + inQuotes(result.name);
+  std::string at = "layer " + quote(result.name);
   result.weight = nonNegative(layer, "weight", at, 1);
   const json& stateList = arrayOf(layer, "states", at);
   if (stateList.empty()) fail(at, "\"states\" needs at least one state");
@@ -250,16 +250,16 @@ AnimatorLayer ControllerReader::readLayer(const json& layer, const std::string& 
     result.states.push_back(readState(s, at, result.states.size()));
     for (size_t i = 0; i + 1 < result.states.size(); ++i)
       if (result.states[i].name == result.states.back().name)
-        fail(at, "state " + inQuotes(result.states.back().name) + " named twice");
+        fail(at, "state " + quote(result.states.back().name) + " named twice");
   }
   if (optional(layer, "defaultState")) {
     std::string first = text(layer, "defaultState", at);
     result.defaultState = result.findState(first);
-    if (result.defaultState < 0) fail(at, "default state " + inQuotes(first) + " is not one of its states");
+    if (result.defaultState < 0) fail(at, "default state " + quote(first) + " is not one of its states");
   }
   // Transitions last: they may point at any state of the layer.
   for (size_t i = 0; i < result.states.size(); ++i) {
-    std::string stateAt = at + ", state " + inQuotes(result.states[i].name);
+    std::string stateAt = at + ", state " + quote(result.states[i].name);
     result.states[i].transitions = readTransitions(arrayOf(stateList[i], "transitions", stateAt), result, false, stateAt);
   }
   result.anyState = readTransitions(arrayOf(layer, "anyState", at), result, true, at + ", any state");
@@ -271,11 +271,11 @@ AnimatorState ControllerReader::readState(const json& state, const std::string& 
   expectObject(state, where);
   AnimatorState result;
   result.name = text(state, "name", where);
-  std::string at = layerAt + ", state " + inQuotes(result.name);
+  std::string at = layerAt + ", state " + quote(result.name);
   if (optional(state, "clip")) {
     std::string clip = text(state, "clip", at);
     auto it = clipIndex_.find(clip);
-    if (it == clipIndex_.end()) fail(at, "clip " + inQuotes(clip) + " is not among the clips");
+    if (it == clipIndex_.end()) fail(at, "clip " + quote(clip) + " is not among the clips");
     result.clip = it->second;
   }
   result.speed = nonNegative(state, "speed", at, 1);
@@ -295,7 +295,7 @@ std::vector<Transition> ControllerReader::readTransitions(const json& list, cons
     Transition transition;
     std::string target = text(t, "to", at);
     transition.target = layer.findState(target);
-    if (transition.target < 0) fail(at, "goes to unknown state " + inQuotes(target));
+    if (transition.target < 0) fail(at, "goes to unknown state " + quote(target));
     for (const json& c : arrayOf(t, "conditions", at))
       transition.conditions.push_back(readCondition(c, at + ", condition " + std::to_string(transition.conditions.size())));
     transition.hasExitTime = flag(t, "hasExitTime", at, false);
@@ -314,12 +314,12 @@ Condition ControllerReader::readCondition(const json& condition, const std::stri
   Condition result;
   std::string name = text(condition, "parameter", where);
   auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const AnimatorParameter& p) { return p.name == name; });
-  if (it == parameters_.end()) fail(where, "unknown parameter " + inQuotes(name));
+  if (it == parameters_.end()) fail(where, "unknown parameter " + quote(name));
   result.parameter = int(it - parameters_.begin());
   result.mode = conditionMode(text(condition, "mode", where), where);
   if (!modeFits(result.mode, it->type))
     fail(where, "mode " + text(condition, "mode", where) + " cannot test the " + parameterTypeName(it->type) + " parameter " +
-                    inQuotes(name));
+                    quote(name));
   result.threshold = number(condition, "threshold", where, 0);
   return result;
 }

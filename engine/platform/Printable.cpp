@@ -19,4 +19,12 @@ std::string printable(std::string_view text) {
   return out;
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a short literal + a string.
+std::string quote(std::string_view text, char mark) {
+  std::string out(1, mark);
+  out += printable(text);
+  out += mark;
+  return out;
+}
+
 }  // namespace engine

@@ -36,14 +36,6 @@ Registry& registry() {
   return r;
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about a short literal + a string.
-std::string quoted(std::string_view path) {
-  std::string text(1, '\'');
-  text += printable(path);
-  text += '\'';
-  return text;
-}
-
 std::string lastPart(std::string_view path) {
   const size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -75,7 +67,7 @@ bool Resources::isSafePath(std::string_view path) {
 
 bool Resources::checkPath(std::string_view path) {
   if (isSafePath(path)) return true;
-  Log::warning("Resources: refused path " + quoted(path) +
+  Log::warning("Resources: refused path " + quote(path) +
                " (empty, '..', a leading '/', a backslash or a NUL byte)");
   return false;
 }
@@ -91,7 +83,7 @@ GameObject* Resources::instantiate(World& world, std::string_view path) {
   if (!checkPath(path)) return nullptr;
   auto it = registry().templates.find(path);
   if (it == registry().templates.end()) {
-    Log::warning("Resources: no template at " + quoted(path));
+    Log::warning("Resources: no template at " + quote(path));
     return nullptr;
   }
   // A copy: the factory may register templates itself while it runs.
@@ -111,7 +103,7 @@ std::shared_ptr<Texture> Resources::loadTexture(std::string_view path) {
 std::shared_ptr<Texture> Resources::loadTextureFile(std::string_view path) {
   const auto file = textureFile(path);
   if (!file) {
-    Log::warning("Resources: no texture at " + quoted(path));
+    Log::warning("Resources: no texture at " + quote(path));
     return nullptr;
   }
   auto texture = std::make_shared<Texture>();
@@ -122,7 +114,7 @@ std::shared_ptr<Texture> Resources::loadTextureFile(std::string_view path) {
     texture->width = size->width;
     texture->height = size->height;
   } else {
-    Log::warning("Resources: texture " + quoted(path) + " does not tell its size");
+    Log::warning("Resources: texture " + quote(path) + " does not tell its size");
   }
   return texture;
 }
@@ -156,12 +148,12 @@ std::optional<std::string> Resources::readText(std::string_view relativePath) {
   const std::filesystem::path file = registry().root / std::string(relativePath);
   std::ifstream in(file, std::ios::binary);
   if (!isRegularFile(file) || !in) {
-    Log::warning("Resources: no text asset at " + quoted(relativePath));
+    Log::warning("Resources: no text asset at " + quote(relativePath));
     return std::nullopt;
   }
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) {
-    Log::warning("Resources: could not read text asset " + quoted(relativePath));
+    Log::warning("Resources: could not read text asset " + quote(relativePath));
     return std::nullopt;
   }
   return text;

@@ -9,6 +9,7 @@
 #include "engine/core/CsMath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Printable.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,13 +41,8 @@ std::optional<int32_t> parseCount(std::string_view text) {
   return value;
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about a short literal + a string.
-std::string inQuotes(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+// Stored names come from the save file: shown printable, so a damaged one cannot forge log lines.
+std::string inQuotes(std::string_view text) { return engine::quote(text, '"'); }
 
 // "food-potions-3-Max-Potion" -> "potions": what precedes the first digit of the identifier
 // (cut at every occurrence of that digit), without trailing "-", after its first "-".

@@ -243,6 +243,8 @@ const DamagedCase kDamaged[] = {
      "\"food-a-1-A\" is stored twice; counts merged"},
     {"KindTwiceOnShow", "food-a-1-A*0*food-a-1-A*0*", "food-a-1-A*2*", "is stored twice"},
     {"NoTrailingStar", "food-a-1-A*2", "food-a-1-A*2*", nullptr},
+    {"CountForgingALogLine", "food-a-1-A*1\nerror: forged*food-b-1-B*1*", "food-b-1-B*1*",
+     "has a damaged count \"1\\x0aerror: forged\""},
 };
 
 class DamagedInventory : public InventoryTest, public ::testing::WithParamInterface<DamagedCase> {};
