@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
+#include "engine/platform/Printable.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/Managers.h"
 #include "game/customization/ArrangementManager.h"
@@ -98,7 +99,8 @@ void Ads::payReward(const std::string& name) {
   if (name == "Sleep") return collectSleepSpeedUp();
   for (const SceneReward& reward : kSceneRewards)
     if (reward.name == name) return rewardSceneController(reward.sceneIndex, reward.operation, name);
-  engine::Log::warning("Ads: no reward is called '" + name + "'; nothing paid");
+  // The name comes from the plugin: shown printable.
+  engine::Log::warning("Ads: no reward is called " + engine::quote(name) + "; nothing paid");
 }
 
 void Ads::payGift() {

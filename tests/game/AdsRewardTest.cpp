@@ -100,6 +100,9 @@ TEST_F(AdsRewardTest, ANameNotInTheTablePaysNothingButIsLoggedAndStillCounted) {
     EXPECT_TRUE(engine::Log::contains("no reward is called")) << '"' << name << '"';
     EXPECT_TRUE(analyticsSent(name)) << '"' << name << '"';
   }
+  engine::Log::clear();
+  videoEnded("Gift\nerror: forged");
+  EXPECT_TRUE(engine::Log::contains("no reward is called 'Gift\\x0aerror: forged'")) << "shown printable";
   // Other flushes of the house may store the balance meanwhile, but never a paid one.
   EXPECT_LE(storedCoins(), 120);
 }
