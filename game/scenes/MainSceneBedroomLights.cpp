@@ -40,6 +40,8 @@ constexpr engine::Vec2 kLampBottom{950, 1400};  // room-picture pixels
 constexpr Vec3 kLanternOffset{0, 0.6f, 0};
 constexpr float kLanternReach = 1.2f;
 constexpr engine::Color kLampLight{0.984f, 0.867f, 0.471f, 1};
+// The night picture is opaque; it covers the room at this much.
+constexpr engine::Color kNightVeil{1, 1, 1, 0.62f};
 
 GameObject& sprite(engine::World& world, std::string name, engine::Transform& parent, Vec3 position,
                    std::string_view picture, int order) {
@@ -95,6 +97,7 @@ LightToggle& buildLamp(MainSceneContext& ctx, RoomManager& room) {
   toggle.Play = roomSound("fall_asleep");
 
   GameObject& night = sprite(world, "blackscreen", room.BedRoom->transform(), {0, 0, 0}, "props/dark_overlay", kNightOrder);
+  night.getComponent<engine::SpriteRenderer>()->setColor(kNightVeil);
   night.setActive(false);
   toggle.blackscreen = &night;
   toggle.stars = &nightStars(world, *room.BedRoom);

@@ -196,8 +196,18 @@ TEST_F(SdlRenderFixture, AFullScreenBackgroundReplacesTheClearOnlyWhileItCoversA
   expectAt(5, 5, kBackground);
   wall.setSize({10.8f, 19.2f});
   wall.setColor({1, 1, 1, 0.5f});
-  draw();
-  expectAt(5, 5, {10, 142, 20}, 3);  // half over the clear colour
+  // Faded directly the first time, then as a ready opaque copy at one alpha.
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    draw();
+    expectAt(5, 5, {10, 142, 20}, 3);  // half over the clear colour
+  }
+  wall.setColor({1, 0.5f, 1, 0.5f});
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    draw();
+    expectAt(5, 5, {10, 79, 20}, 3);  // a half-green wall, half over the clear colour
+  }
 }
 
 TEST_F(SdlRenderFixture, AMaterialOffsetSlidesTheTextureOfEveryQuadSharingIt) {

@@ -159,8 +159,10 @@ def switch_button():
 
 
 def dark_overlay():
+    # Opaque: the scene lays it over the room at one alpha, which the software renderer blends
+    # three times faster than a picture with an alpha of its own.
     doc = Svg(1080, 1920)
-    tint = doc.gradient([(0, tone("night", "shade"), 0.5), (1, tone("night", "line"), 0.72)], 0, 0, 0, 1)
+    tint = doc.gradient([(0, tone("night", "shade"), 1), (1, tone("night", "line"), 1)], 0, 0, 0, 1)
     doc.add('<rect width="1080" height="1920" fill="%s"/>' % tint)
     return doc
 

@@ -12,6 +12,7 @@ bool upright(float angle) {
   const float turn = std::fmod(std::fabs(angle), 360.f);
   return turn < 0.01f || turn > 359.99f;
 }
+
 }  // namespace
 
 void SdlPainter::applyTint(const SdlPicture& picture, Color tint) {
@@ -35,7 +36,7 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
   const bool plain = !flipX && !flipV && upright(quad.angle);
   const bool variantable = !source && picture.image;
   if (plain && exactSize) {
-    // Tinted, the software renderer blends several times slower: a ready-tinted copy is worth it.
+    // Tinted, SDL's software blitter is several times slower: a ready-tinted copy is worth it.
     if (tint != Color::white() && variantable &&
         drawVariant(picture, quad, dst, sourceWidth, sourceHeight, false, false, tint))
       return;
@@ -60,15 +61,19 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
 bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width,
                              int height, bool flipX, bool flipY, Color tint) const {
   if (width <= 0 || height <= 0) return false;
-  const SdlPicture* variant =
-      variants_.find(SdlVariantCache::keyFor(*picture.image, width, height, quad.angle, flipX, flipY, tint));
+  // An upright copy of an opaque picture stays opaque: it is faded on the blitter's fast
+  // one-alpha path, only the colour goes into its pixels.
+  const bool fade = picture.opaque && upright(quad.angle) && tint.a < 1;
+  const Color baked = fade ? Color{tint.r, tint.g, tint.b, 1} : tint;
+  const SdlPicture* variant = variants_.find(
+      SdlVariantCache::keyFor(*picture.image, width, height, quad.angle, flipX, flipY, baked, fade));
   if (!variant || !*variant) return false;
   // The part's own centre, turned with the quad about the quad's centre.
   const float radians = quad.angle * std::numbers::pi_v<float> / 180;
   const float dx = dst.x + dst.w / 2 - quad.center.x, dy = dst.y + dst.h / 2 - quad.center.y;
   const float cx = quad.center.x + dx * std::cos(radians) - dy * std::sin(radians);
   const float cy = quad.center.y + dx * std::sin(radians) + dy * std::cos(radians);
-  applyTint(*variant, Color::white());  // the variant carries the tint
+  applyTint(*variant, {1, 1, 1, fade ? tint.a : 1});  // the rest of the tint is in the copy
   const SDL_Rect exact{int(std::lround(cx - float(variant->width) / 2)), int(std::lround(cy - float(variant->height) / 2)),
                        variant->width, variant->height};
   SDL_RenderCopy(renderer_, variant->texture, nullptr, &exact);

@@ -28,11 +28,14 @@ Uint32 preferredFormat(const SDL_RendererInfo& info) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// The window's own 32-bit format when the renderer takes it, else the preferred one.
-Uint32 outputFormat(SDL_Renderer* renderer, const SDL_RendererInfo& info) {
+// The window's own four-byte format when it has no alpha and the renderer takes it, else the
+// preferred one. Bytes, not bits: the usual window format, RGB888, is 24 bits in four bytes.
+Uint32 alphalessOutputFormat(SDL_Renderer* renderer, const SDL_RendererInfo& info) {
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-  return SDL_BITSPERPIXEL(format) == 32 && takes(info, format) ? format : preferredFormat(info);
+  return SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_ALPHA(format) && takes(info, format)
+             ? format
+             : preferredFormat(info);
 }
 
 SDL_RendererInfo infoOf(SDL_Renderer* renderer) {
@@ -45,18 +48,18 @@ SDL_RendererInfo infoOf(SDL_Renderer* renderer) {
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   const SDL_RendererInfo info = infoOf(renderer);
   format_ = preferredFormat(info);
-  opaqueFormat_ = outputFormat(renderer, info);
+  fadeFormat_ = alphalessOutputFormat(renderer, info);
 }
 
-const SdlPicture& SdlTextureCache::get(const RasterImage& image) {
+const SdlPicture& SdlTextureCache::get(const RasterImage& image, bool toFade) {
   auto it = pictures_.find(&image);
-  if (it == pictures_.end()) it = pictures_.emplace(&image, upload(image)).first;
+  if (it == pictures_.end()) it = pictures_.emplace(&image, upload(image, toFade)).first;
   return it->second;
 }
 
-SdlPicture SdlTextureCache::upload(const RasterImage& image) {
+SdlPicture SdlTextureCache::upload(const RasterImage& image, bool toFade) {
   const bool opaque = fullyOpaque(image);
-  const Uint32 format = opaque ? opaqueFormat_ : format_;
+  const Uint32 format = opaque && toFade ? fadeFormat_ : format_;
   SdlPicture picture{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
                      image.width, image.height, opaque, &image};
   const int pitch = image.width * 4;

@@ -33,16 +33,16 @@ size_t SdlVariantCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<const void*>()(k.image);
   for (int part : {k.width, k.height, k.turn, int(k.flipX) | int(k.flipY) << 1})
     h = h * 1000003u ^ std::hash<int>()(part);
-  return h * 1000003u ^ std::hash<std::uint32_t>()(k.tint);
+  return (h * 1000003u ^ std::hash<std::uint32_t>()(k.tint)) * 2 + size_t(k.toFade);
 }
 
 SdlVariantCache::Key SdlVariantCache::keyFor(const RasterImage& image, int width, int height, float degrees,
-                                             bool flipX, bool flipY, Color tint) {
+                                             bool flipX, bool flipY, Color tint, bool toFade) {
   const float step = turnStep(width, height);
   const int stepsPerTurn = int(std::lround(360 / step));
   int turn = int(std::lround(degrees / step)) % stepsPerTurn;
   if (turn < 0) turn += stepsPerTurn;
-  return {&image, width, height, turn, flipX, flipY, packed(tint)};
+  return {&image, width, height, turn, flipX, flipY, packed(tint), toFade};
 }
 
 const SdlPicture* SdlVariantCache::find(const Key& key) {
@@ -68,7 +68,7 @@ const SdlPicture* SdlVariantCache::make(const Key& key) {
   auto image = std::make_unique<RasterImage>(RasterTransform::turned(
       *key.image, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
   bake(*image, key.tint);
-  const SdlPicture& picture = textures_.get(*image);
+  const SdlPicture& picture = textures_.get(*image, key.toFade);
   bytes_ += image->rgba.size();
   entries_[key] = Entry{std::move(image), &picture, frame_};
   keepWithinBudget();

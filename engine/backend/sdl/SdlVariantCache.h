@@ -27,6 +27,7 @@ public:
     int turn = 0;               // angle in steps small enough to move no corner half a pixel
     bool flipX = false, flipY = false;
     std::uint32_t tint = 0xffffffff;  // RGBA, a byte each
+    bool toFade = false;              // an opaque copy the blitter fades by one alpha
     bool operator==(const Key&) const = default;
   };
 
@@ -40,7 +41,7 @@ public:
 
   // The key for drawing the image at that size, angle (degrees clockwise), mirroring and tint.
   static Key keyFor(const RasterImage& image, int width, int height, float degrees, bool flipX, bool flipY,
-                    Color tint = Color::white());
+                    Color tint = Color::white(), bool toFade = false);
   // The ready copy, or nullptr when the caller should draw directly this time.
   const SdlPicture* find(const Key& key);
   void beginFrame();
