@@ -10,11 +10,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/customization/ArrangementManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/rooms/LightToggle.h"
 #include "game/rooms/LightsManager.h"
 #include "game/rooms/RoomManager.h"
+#include "game/scenes/HudStyle.h"
 #include "game/scenes/LightsSettingsScenes.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
@@ -117,7 +119,11 @@ void speedUpButton(MainSceneContext& ctx, ArrangementManager& arrangement) {
   GameObject& button = uiElement(ctx.world, "Speedup", ctx.hudCanvas.transform(), {-420, -560}, {160, 160});
   button.addComponent<engine::Image>().setSprite("ui/need_sleep");
   button.addComponent<engine::Button>().addClick(arrangement, "SpeedUp");
-  uiLabel(ctx.world, "SpeedupText", button.transform(), {0, -100}, {240, 50}, "Sleep faster", 30);
+  // Shown only in the dark room: cream words, as on the HUD's dark art.
+  engine::Text& caption =
+      uiLabel(ctx.world, "SpeedupText", button.transform(), {0, -100}, {240, 50}, "Sleep faster", 30);
+  caption.setColor(kHudCream);
+  caption.setBold(true);
   button.setActive(false);
   arrangement.Speedup = &button;
 }
