@@ -127,17 +127,23 @@ void buildHudEconomy(MainSceneContext& ctx, CoinManager& coins, LevelManager& le
   levels.LightsLevel = &lights;
 }
 
-// A 3D text standing on the supermarket wall, in world units from the room's centre.
+// The shop's purse: a coin and the balance on the floor right of the way back, across from the
+// cart (in world units from the room's centre), clear of the HUD along the top.
 void buildSupermarketCoins(MainSceneContext& ctx, GameObject* supermarket, CoinManager& coins) {
   GameObject& display =
       ctx.world.createObject("coinDisplaySupermarket", supermarket ? &supermarket->transform() : nullptr);
-  display.transform().setLocalPosition({3.2f, 7.6f, 0});
+  display.transform().setLocalPosition({3.3f, -8.05f, 0});
   auto& text = display.addComponent<engine::TextLabel>();
   text.setCharacterSize(0.6f);
   text.setColor(kHudInk);
-  text.setAnchor(TextAnchor::MiddleRight);
+  text.setAnchor(TextAnchor::MiddleLeft);
   text.setBold(true);
   coins.coinDisplaySupermarket = &text;
+  GameObject& coin = ctx.world.createObject("coinIconSupermarket", &display.transform());
+  coin.transform().setLocalPosition({-0.45f, 0, 0});
+  auto& picture = coin.addComponent<engine::SpriteRenderer>();
+  picture.setSprite("ui/coin");
+  picture.setSize({0.7f, 0.7f});
 }
 
 void setCategoryPictures(LevelManager& levels) {

@@ -133,6 +133,9 @@ void buildSupermarket(MainSceneContext& ctx, RoomManager& room) {
 void liftShopCoinsOverTheWall(engine::World& world) {
   engine::GameObject* coins = world.findAny("coinDisplaySupermarket");
   if (auto* text = coins ? coins->getComponent<engine::TextLabel>() : nullptr) text->setSortingOrder(kWordsOrder);
+  engine::GameObject* coin = world.findAny("coinIconSupermarket");
+  if (auto* picture = coin ? coin->getComponent<engine::SpriteRenderer>() : nullptr)
+    picture->setSortingOrder(kWordsOrder);
 }
 
 }  // namespace game::scenes
