@@ -51,6 +51,13 @@ void readSiblingApps(const json& document, std::string_view source, SettingsLink
     }
     const auto title = app.find("title");
     if (title != app.end() && title->is_string()) links.siblingApps[i].title = title->get<std::string>();
+    const auto icon = app.find("icon");
+    if (icon != app.end()) {
+      if (icon->is_string() && engine::Resources::isSafePath(icon->get<std::string>()))
+        links.siblingApps[i].icon = icon->get<std::string>();
+      else
+        engine::Log::warning(std::string(source) + ": " + where + ".icon must be a picture path inside the art");
+    }
     links.siblingApps[i].address = member(app, source, where, "address");
   }
 }

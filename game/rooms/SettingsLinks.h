@@ -8,8 +8,9 @@ namespace game {
 // The addresses behind the settings pop-up's link buttons, a setting of the build kept in
 // assets/settings/links.json:
 //   {"developerPage": "https://...", "privacyPage": "https://...",
-//    "siblingApps": [four of {"title": "...", "address": "https://..."}]}
+//    "siblingApps": [four of {"title": "...", "icon": "ui/...", "address": "https://..."}]}
 // Only http and https addresses are kept; anything else is logged and its button opens nothing.
+// An icon (a picture under assets/art, optional) must be a safe resource path or is left out.
 class SettingsLinks {
 public:
   static constexpr const char* kPath = "settings/links.json";
@@ -17,6 +18,7 @@ public:
 
   struct SiblingApp {
     std::string title;
+    std::string icon;
     std::string address;
   };
 

@@ -91,7 +91,13 @@ void linkButtons(engine::World& world, GameObject& popUp, Settingspan& settings)
   for (size_t i = 0; i < 3; ++i) {
     const float x = -270.f + 270.f * float(i);
     GameObject& tile = picture(world, featured[i], popUp, {x, 100}, {240, 160}, "ui/panel");
-    inkLabel(world, std::string(featured[i]) + "Text", tile, {0, 0}, {220, 150}, apps[i].title, 30);
+    const std::string name = featured[i];
+    if (apps[i].icon.empty()) {
+      inkLabel(world, name + "Text", tile, {0, 0}, {220, 150}, apps[i].title, 30);
+    } else {
+      uiPicture(world, name + "Picture", tile.transform(), {0, 18}, {96, 96}, apps[i].icon);
+      inkLabel(world, name + "Text", tile, {0, -52}, {230, 44}, apps[i].title, 26);
+    }
     tile.addComponent<engine::Button>().addClick(settings, featured[i]);
   }
   const char* listed[] = {"App1", "App2", "App3", "App4"};

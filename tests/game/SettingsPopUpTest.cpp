@@ -157,6 +157,14 @@ TEST(SettingsLinksFileShape, AppsAreReadOneByOneAndAWrongListIsRefusedWhole) {
   EXPECT_EQ(links.siblingApps[3].address, "https://d.example");
   EXPECT_FALSE(engine::Log::contains("links.json"));
 
+  const SettingsLinks icons = SettingsLinks::parse(
+      R"({"siblingApps": [{"icon": "ui/app_chef"}, {"icon": "../../etc/passwd"}, {"icon": 3}, {}]})", "links.json");
+  EXPECT_EQ(icons.siblingApps[0].icon, "ui/app_chef");
+  EXPECT_TRUE(icons.siblingApps[1].icon.empty()) << "a path out of the art is left out";
+  EXPECT_TRUE(icons.siblingApps[2].icon.empty());
+  EXPECT_TRUE(icons.siblingApps[3].icon.empty()) << "an icon is optional";
+  EXPECT_EQ(engine::Log::count("icon must be a picture path inside the art"), 2u);
+
   const SettingsLinks three = SettingsLinks::parse(
       R"({"siblingApps": [{"address": "https://a.example"}, {"address": "https://b.example"}, "x"]})", "links.json");
   EXPECT_TRUE(three.siblingApps[0].address.empty());

@@ -118,6 +118,31 @@ def glyph_gift(doc):
         doc.shape("path", "butter", line=5, highlight=False, d=d)
 
 
+# The studio's other apps, shown in the settings pop-up.
+def glyph_chef(doc):
+    doc.shape("path", "snow", line=6, d="M34 70Q12 64 18 42Q26 24 46 30Q52 12 70 14Q90 14 92 32Q114 28 112 50"
+                                       "Q110 66 94 70Z")
+    doc.shape("rect", "snow", line=6, highlight=False, x=34, y=68, width=60, height=30, rx=6)
+    doc.stroke("M50 74V92M64 74V92M78 74V92", "stone", width=4)
+
+
+def glyph_pop(doc):
+    for cx, cy, r, hue in ((48, 74, 30, "sky"), (88, 52, 22, "lavender"), (86, 96, 14, "mint")):
+        doc.shape("circle", hue, line=6, cx=cx, cy=cy, r=r)
+        doc.add('<path d="M%s %sQ%s %s %s %s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % (
+            fmt(cx - r * 0.55), fmt(cy - r * 0.1), fmt(cx - r * 0.5), fmt(cy - r * 0.55), fmt(cx - r * 0.1),
+            fmt(cy - r * 0.6), tone("snow", "base")))
+
+
+def glyph_garden(doc):
+    doc.stroke("M64 66Q60 92 64 116", "leaf", width=7)
+    doc.shape("path", "leaf", line=5, highlight=False, d="M62 98Q40 80 26 92Q40 108 62 98Z")
+    for angle in range(0, 360, 72):
+        doc.shape("ellipse", "coral", line=5, highlight=False, transform="rotate(%d 64 46)" % angle,
+                  cx=64, cy=24, rx=14, ry=20)
+    doc.shape("circle", "butter", line=5, cx=64, cy=46, r=14)
+
+
 GLYPHS = {"eat": glyph_eat, "play": glyph_play, "sleep": glyph_sleep, "wc": glyph_wc}
 ROOM_GLYPHS = {"living": glyph_sofa, "kitchen": glyph_kitchen, "wc": glyph_wc, "bedroom": glyph_bed}
 ROOM_HUES = {"living": "mint", "kitchen": "apricot", "wc": "sky", "bedroom": "lavender"}
@@ -339,6 +364,9 @@ UI = {
     "sound_off_icon": lambda: round_icon("stone", lambda d: glyph_sound(d, off=True)),
     "settings_icon": lambda: round_icon("lavender", glyph_gear),
     "gift_icon": lambda: round_icon("coral", glyph_gift),
+    "app_chef": lambda: round_icon("apricot", glyph_chef),
+    "app_pop": lambda: round_icon("coral", glyph_pop),
+    "app_garden": lambda: round_icon("mint", glyph_garden),
     "start_button": start_button, "spinner": spinner, "panel": panel, "button": button, "close_x": close_x,
     "levelup_frame": levelup_frame, "levelup_rays": levelup_rays, "star_burst": star_burst,
 }
