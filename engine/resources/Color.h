@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
@@ -12,5 +13,11 @@ struct Color {
   static constexpr Color black() { return {0, 0, 0, 1}; }
   static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
+
+// A channel as the byte a pixel holds: kept within 0..1 (not a number counts as 0), rounded.
+constexpr std::uint8_t channelByte(float channel) {
+  if (!(channel > 0)) return 0;
+  return channel >= 1 ? 255 : std::uint8_t(channel * 255 + 0.5f);
+}
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,9 +21,9 @@ struct Rect {
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
   // The area both share; empty (zero size) when they do not meet.
   constexpr Rect intersection(const Rect& o) const {
-    const float left = x > o.x ? x : o.x, top = y > o.y ? y : o.y;
-    const float right = xMax() < o.xMax() ? xMax() : o.xMax(), bottom = yMax() < o.yMax() ? yMax() : o.yMax();
-    return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+    const float left = std::max(x, o.x), top = std::max(y, o.y);
+    const float right = std::min(xMax(), o.xMax()), bottom = std::min(yMax(), o.yMax());
+    return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
   }
   constexpr bool operator==(const Rect&) const = default;
 };

@@ -6,19 +6,16 @@
 
 namespace engine {
 namespace {
-Uint8 byte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
-
 bool upright(float angle) {
   const float turn = std::fmod(std::fabs(angle), 360.f);
   return turn < 0.01f || turn > 359.99f;
 }
-
 }  // namespace
 
 void SdlPainter::applyTint(const SdlPicture& picture, Color tint) {
   SDL_SetTextureBlendMode(picture.texture, picture.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
-  SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));
+  SDL_SetTextureColorMod(picture.texture, channelByte(tint.r), channelByte(tint.g), channelByte(tint.b));
+  SDL_SetTextureAlphaMod(picture.texture, channelByte(tint.a));
 }
 
 void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part,
@@ -81,14 +78,14 @@ bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, 
 }
 
 void SdlPainter::clear(Color color) const {
-  SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), 255);
+  SDL_SetRenderDrawColor(renderer_, channelByte(color.r), channelByte(color.g), channelByte(color.b), 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlPainter::fill(const SDL_FRect& rect, Color color) const {
   if (color.a <= 0) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  SDL_SetRenderDrawColor(renderer_, channelByte(color.r), channelByte(color.g), channelByte(color.b), channelByte(color.a));
   SDL_RenderFillRectF(renderer_, &rect);
 }
 

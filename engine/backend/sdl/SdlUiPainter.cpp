@@ -70,10 +70,7 @@ SDL_FRect fitted(const SDL_FRect& box, float aspect) {
   return {box.x, box.y + (box.h - h) / 2, box.w, h};
 }
 
-SDL_Color sdlColor(Color c) {
-  const auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
+SDL_Color sdlColor(Color c) { return {channelByte(c.r), channelByte(c.g), channelByte(c.b), channelByte(c.a)}; }
 }  // namespace
 
 void SdlUiPainter::begin(int screenHeight, float rasterScale, double realtime, const InputField* focused) {

@@ -16,9 +16,10 @@ float turnStep(int width, int height) {
   return std::max(0.5f / std::max(radius, 1.f), 1e-4f) * 180 / std::numbers::pi_v<float>;
 }
 
-std::uint32_t byte(float channel) { return std::uint32_t(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
-
-std::uint32_t packed(Color c) { return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a); }
+std::uint32_t packed(Color c) {
+  return std::uint32_t(channelByte(c.r)) << 24 | std::uint32_t(channelByte(c.g)) << 16 |
+         std::uint32_t(channelByte(c.b)) << 8 | channelByte(c.a);
+}
 
 // The straight pixels as drawing them with that tint shows them.
 void bake(RasterImage& image, std::uint32_t tint) {

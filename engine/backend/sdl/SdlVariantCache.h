@@ -15,9 +15,9 @@ class SdlTextureCache;
 
 // Pictures as they are drawn — stretched to a size, turned, mirrored, tinted — made once and
 // then copied as they are: the software renderer stretches and turns slowly, turns by making a
-// new surface on every call, and blends a tinted picture several times slower than a plain one. A copy is made only the second frame in a row that asks for it,
-// so a picture whose angle or size changes every frame keeps the direct (slower) way and
-// costs no copies it would use once. Copies unused for a while go, as do the oldest when the
+// new surface on every call, and blends a tinted picture several times slower than a plain one.
+// A copy is made only the second frame in a row that asks for it, so a picture whose angle or
+// size changes every frame keeps the direct (slower) way and costs no copies it would use once. Copies unused for a while go, as do the oldest when the
 // cache passes its budget.
 class SdlVariantCache {
 public:
