@@ -3,6 +3,7 @@
 #include "game/core/IGameManager.h"
 
 namespace engine {
+class Button;
 class GameObject;
 }
 
@@ -20,6 +21,8 @@ public:
   engine::GameObject* ThanksForWatching = nullptr;
   engine::GameObject* Speedup = nullptr;
   engine::GameObject* prekidac = nullptr;
+  // Opens arrangement mode; locked while the pet listens.
+  engine::Button* EnterArrang = nullptr;
 
 private:
   ManagerStatus status_ = ManagerStatus::Shutdown;

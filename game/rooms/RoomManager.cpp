@@ -234,6 +234,18 @@ void RoomManager::roomButtonsExcept(engine::Button* current) {
     if (button) button->setInteractable(button != current);
 }
 
+void RoomManager::refreshRoomButtons() {
+  if (onToilet()) return setRoomButtons(false);
+  switch (lastLoadedRoom) {
+    case Rooms::LivingRoom: return roomButtonsExcept(PlayButton);
+    case Rooms::Kitchen:
+    case Rooms::Supermarket: return roomButtonsExcept(EatButton);
+    case Rooms::WC: return roomButtonsExcept(WcButton);
+    case Rooms::BedRoom: return roomButtonsExcept(SleepButton);
+    default: return roomButtonsExcept(nullptr);
+  }
+}
+
 void RoomManager::setRoomButtons(bool interactable) {
   for (engine::Button* button : {PlayButton, SleepButton, EatButton, WcButton})
     if (button) button->setInteractable(interactable);

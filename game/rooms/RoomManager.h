@@ -152,6 +152,8 @@ public:
   std::shared_ptr<engine::Material> usta;
 
   void setToiletFlush(std::shared_ptr<engine::AudioClip> clip);
+  // The room buttons as the current room and a toilet visit want them, after a lock is lifted.
+  void refreshRoomButtons();
 
   // ---- start-up and persistence
   void Startup() override;

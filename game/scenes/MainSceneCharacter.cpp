@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/PuppetRenderer.h"
+#include "game/character/PetSounds.h"
 #include "game/core/PlayerManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/MainSceneContext.h"
@@ -102,6 +103,7 @@ void buildCharacter(MainSceneContext& ctx) {
   const engine::PuppetRenderer* puppet = buildPetPuppet(world, character);
   player.anim = addPetAnimator(character);
   player.KarakterZvuk = &voiceMixer(world);
+  buildPetSounds(character, *player.KarakterZvuk);
 
   const auto rig = loadPetTouchRects();
   for (const TouchArea& area : kTouchAreas)
