@@ -12,6 +12,8 @@ class Transform;
 class World;
 class Time;
 class Collider;
+class Collider2D;
+struct Collision2D;
 struct PointerEvent;
 
 // A behaviour attached to an object. The world calls the hooks; a component overrides
@@ -66,6 +68,11 @@ public:
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerStay(Collider& /*other*/) {}
   virtual void onTriggerExit(Collider& /*other*/) {}
+  // 2D contacts, delivered after the physics step in which they began or ended.
+  virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
+  virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void onTriggerExit2D(Collider2D& /*other*/) {}
   virtual void onPointerDown(const PointerEvent& /*e*/) {}
   virtual void onPointerDrag(const PointerEvent& /*e*/) {}
   virtual void onPointerUp(const PointerEvent& /*e*/) {}
