@@ -18,8 +18,15 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--frames", o.frames, "Number of frames to run at 1/60 s")->check(CLI::NonNegativeNumber);
   std::string window;
   cli.add_option("--window", window, "Window size as WIDTHxHEIGHT (default 540x960)");
+  cli.add_option("--mic", o.mic, "Microphone: on (the desktop's), off, or file:PATH (a WAV heard as if spoken)");
   try {
     cli.parse(argc, argv);
+    if (o.mic.rfind("file:", 0) == 0 && o.mic.size() > 5) {
+      o.micFile = o.mic.substr(5);
+      o.mic = "file";
+    } else if (o.mic != "on" && o.mic != "off") {
+      throw CLI::ValidationError("--mic", "expected on, off or file:PATH");
+    }
     if (!window.empty() && std::sscanf(window.c_str(), "%dx%d", &o.windowWidth, &o.windowHeight) != 2)
       throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 540x960");
   } catch (const CLI::ParseError& e) {

@@ -17,6 +17,9 @@ struct Options {
   int frames = 0;  // 0: run until quit (headless: a short demo)
   int windowWidth = 540;
   int windowHeight = 960;
+  // The microphone: "on" (the desktop's; none headless), "off", or a WAV file played into it.
+  std::string mic = "on";
+  std::filesystem::path micFile;  // set for --mic=file:PATH
 };
 
 // Parses argv; answers none after printing help or an error (exitCode tells which).

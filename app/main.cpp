@@ -9,7 +9,10 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/ScriptedInputs.h"
+#include "engine/audio/FakeMicrophone.h"
+#include "engine/audio/Microphone.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/sdl/SdlMicrophone.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -48,6 +51,24 @@ int runWindowed(engine::World& world, const app::Options& options) {
   return 0;
 }
 
+// What the microphone hears: the desktop's own, nothing, or a WAV file. False when the file
+// cannot be played.
+bool setUpMicrophone(engine::World& world, const app::Options& options) {
+  engine::Microphone& microphone = world.system<engine::Microphone>();
+  if (options.mic == "file") {
+    std::string error;
+    auto fake = engine::FakeMicrophone::fromWav(options.micFile, error);
+    if (!fake) {
+      std::fprintf(stderr, "--mic: cannot play %s: %s\n", options.micFile.string().c_str(), error.c_str());
+      return false;
+    }
+    microphone.setDevice(std::move(fake));
+  } else if (options.mic == "on" && !options.headless) {
+    microphone.setDevice(std::make_unique<engine::SdlMicrophone>());
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,7 +88,9 @@ int main(int argc, char** argv) {
   plugin = game::makePluginBridge(options->ads, world);
   game::scenes::registerGameScenes(world, plugin.get());
   int code = 0;
-  if (options->headless) {
+  if (!setUpMicrophone(world, *options)) {
+    code = 2;
+  } else if (options->headless) {
     engine::Log::setEcho(false);
     code = app::runHeadless(world, *options);
   } else {

@@ -52,6 +52,10 @@ public:
   // while an output still holds the previous block.
   const std::shared_ptr<const Samples>& data() const { return data_; }
   uint64_t dataVersion() const { return version_; }
+  // A microphone's buffer: written as sound arrives, analysed, never sent to an output.
+  bool isCapture() const { return capture_; }
+  void markCapture() { capture_ = true; }
+
   // One sample, or 0 outside the clip.
   float sample(int64_t frame, int channel) const;
 
@@ -67,6 +71,7 @@ private:
   std::shared_ptr<const Samples> data_;
   uint64_t version_ = 0;
   AudioLoadState state_ = AudioLoadState::Loaded;
+  bool capture_ = false;
   std::filesystem::path deferredFile_;
 };
 

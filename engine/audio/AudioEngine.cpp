@@ -41,7 +41,18 @@ void AudioEngine::input() {
   for (AudioSource* s : sources_) s->advance(seconds, frame);
 }
 
+float AudioEngine::masterGain(const AudioMixerGroup* group) const {
+  if (!masterGroup_) return 1.0f;
+  for (const AudioMixerGroup* g = group; g; g = g->parent())
+    if (g == masterGroup_) return 1.0f;
+  return masterGroup_->gain();
+}
+
 void AudioEngine::render() {
+  for (const auto& m : mixers_)
+    for (const auto& g : m->groups())
+      if (const AudioMixerGroup::PitchShift* shift = g->pitchShift())
+        output_->setPitchShift(*g, shift->pitch, shift->fftSize);
   for (AudioSource* s : sources_) s->syncOutput();
   output_->flush();
 }

@@ -27,6 +27,12 @@ public:
   AudioMixer& mixer(std::string_view name);
   AudioMixer* findMixer(std::string_view name) const;
 
+  // Every source also sounds through this group (the game's sound switch), unless it is
+  // routed through it already. nullptr: no such group.
+  void setMasterGroup(const AudioMixerGroup* group) { masterGroup_ = group; }
+  // The master group's gain for a source routed to `group`.
+  float masterGain(const AudioMixerGroup* group) const;
+
   // Swaps the output; what plays now goes on playing on the new one.
   void setOutput(std::unique_ptr<AudioOutput> output);
   AudioOutput& output() { return *output_; }
@@ -51,6 +57,7 @@ private:
   std::vector<AudioSource*> sources_;
   SpectrumAnalyzer analyzer_;
   VoiceId lastVoice_ = 0;
+  const AudioMixerGroup* masterGroup_ = nullptr;
 };
 
 }  // namespace engine

@@ -43,6 +43,18 @@ void AudioMixer::exposeValue(std::string parameter, float initial) {
   parameters_[std::move(parameter)] = Parameter{nullptr, initial};
 }
 
+bool AudioMixer::exposePitchShift(std::string pitchParameter, std::string fftParameter, std::string_view groupName) {
+  AudioMixerGroup* g = group(groupName);
+  AudioMixerGroup::PitchShift* shift = g ? g->pitchShift() : nullptr;
+  if (!shift) {
+    Log::error("AudioMixer '" + name_ + "': no pitch shift on a group '" + std::string(groupName) + "'");
+    return false;
+  }
+  parameters_[std::move(pitchParameter)] = Parameter{nullptr, 0.0f, &shift->pitch};
+  parameters_[std::move(fftParameter)] = Parameter{nullptr, 0.0f, &shift->fftSize};
+  return true;
+}
+
 bool AudioMixer::hasParameter(std::string_view parameter) const {
   return parameters_.find(parameter) != parameters_.end();
 }
@@ -64,6 +76,8 @@ bool AudioMixer::setFloat(std::string_view parameter, float value) {
   }
   if (p->volumeOf)
     p->volumeOf->setVolumeDb(value);
+  else if (p->effectValue)
+    *p->effectValue = value;
   else
     p->value = value;
   return true;
@@ -72,7 +86,7 @@ bool AudioMixer::setFloat(std::string_view parameter, float value) {
 bool AudioMixer::getFloat(std::string_view parameter, float& value) const {
   const Parameter* p = findParameter(parameters_, parameter, name_);
   if (!p) return false;
-  value = p->volumeOf ? p->volumeOf->volumeDb() : p->value;
+  value = p->volumeOf ? p->volumeOf->volumeDb() : p->effectValue ? *p->effectValue : p->value;
   return true;
 }
 

@@ -21,12 +21,16 @@ public:
   // exists already gives the existing group.
   AudioMixerGroup& addGroup(std::string name, std::string_view parent = "Master");
   AudioMixerGroup* group(std::string_view name) const;
+  const std::vector<std::unique_ptr<AudioMixerGroup>>& groups() const { return groups_; }
 
   // Publishes the volume of `group` as a parameter in dB; false and a log line when the
   // group does not exist.
   bool exposeVolume(std::string parameter, std::string_view group);
   // Publishes a stored value under `parameter`.
   void exposeValue(std::string parameter, float initial);
+  // Publishes the pitch factor and the FFT size of the pitch shift on `group`; false and a
+  // log line when the group does not exist or carries no pitch shift.
+  bool exposePitchShift(std::string pitchParameter, std::string fftParameter, std::string_view group);
 
   bool hasParameter(std::string_view parameter) const;
   // Volume parameters take dB (clamped to -80..+20), value parameters any number.
@@ -38,6 +42,7 @@ private:
   struct Parameter {
     AudioMixerGroup* volumeOf = nullptr;  // null: a stored value
     float value = 0.0f;
+    float* effectValue = nullptr;  // a setting of a group's effect instead of `value`
   };
   // Shared by the const and non-const look-ups; logs a miss.
   template <class Parameters>

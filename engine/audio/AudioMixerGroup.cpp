@@ -21,4 +21,10 @@ float AudioMixerGroup::gain() const {
   return gain;
 }
 
+const AudioMixerGroup* AudioMixerGroup::effectGroup() const {
+  for (const AudioMixerGroup* g = this; g; g = g->parent_)
+    if (g->pitchShift_) return g;
+  return nullptr;
+}
+
 }  // namespace engine

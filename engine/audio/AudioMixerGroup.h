@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,11 +21,24 @@ public:
   // Linear gain of the whole chain up to the master group; 0 when any of it is muted.
   float gain() const;
 
+  // A pitch-shift effect on the group: what is routed here comes out `pitch` times higher,
+  // analysed in frames of about `fftSize` samples.
+  struct PitchShift {
+    float pitch = 1.0f;
+    float fftSize = 2048.0f;
+  };
+  void addPitchShift(PitchShift settings) { pitchShift_ = settings; }
+  PitchShift* pitchShift() { return pitchShift_ ? &*pitchShift_ : nullptr; }
+  const PitchShift* pitchShift() const { return pitchShift_ ? &*pitchShift_ : nullptr; }
+  // The nearest group from this one up to the master that carries a pitch shift.
+  const AudioMixerGroup* effectGroup() const;
+
 private:
   std::string name_;
   AudioMixerGroup* parent_;
   float volumeDb_ = 0.0f;
   bool muted_ = false;
+  std::optional<PitchShift> pitchShift_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class AudioMixerGroup;
+
 // What a voice starts with.
 struct VoiceStart {
   const AudioClip& clip;
@@ -17,6 +19,7 @@ struct VoiceStart {
   bool oneShot = false;
   float sourceVolume = 1.0f;
   float scale = 1.0f;
+  const AudioMixerGroup* effect = nullptr;  // the group whose pitch shift the voice goes through
 };
 
 // Where voices sound: the SDL device, or the headless recorder. The engine calls it on
@@ -34,6 +37,8 @@ public:
   virtual void seek(VoiceId id, double frame) = 0;
   // The clip's samples were replaced (written while this output held them).
   virtual void setData(VoiceId id, std::shared_ptr<const AudioClip::Samples> data) = 0;
+  // The settings of the pitch shift on `group`, told every frame the engine runs.
+  virtual void setPitchShift(const AudioMixerGroup& /*group*/, float /*pitch*/, float /*fftSize*/) {}
   // End of the frame: hand the frame's changes over.
   virtual void flush() {}
 };

@@ -109,9 +109,12 @@ void AudioSource::startVoice(AudioVoice& voice, std::shared_ptr<AudioClip> clip,
 void AudioSource::announce(AudioVoice& voice) {
   voice.sentGain = outputGain(voice);
   voice.sentVersion = voice.clip->dataVersion();
+  // A microphone buffer is only ever analysed: sent to the speakers it would feed back.
+  if (voice.clip->isCapture()) return;
   const bool oneShot = &voice != &main_;
   engine().output().start(voice.id, VoiceStart{*voice.clip, gameObject().name(), voice.position, voice.loop,
-                                               voice.sentGain, oneShot, volume_, voice.scale});
+                                               voice.sentGain, oneShot, volume_, voice.scale,
+                                               group_ ? group_->effectGroup() : nullptr});
 }
 
 void AudioSource::announceAll() {
@@ -128,7 +131,7 @@ void AudioSource::stopVoice(AudioVoice& voice) {
 float AudioSource::sourceGain(const AudioVoice& voice) const { return mute_ ? 0.0f : volume_ * voice.scale; }
 
 float AudioSource::outputGain(const AudioVoice& voice) const {
-  return sourceGain(voice) * (group_ ? group_->gain() : 1.0f);
+  return sourceGain(voice) * (group_ ? group_->gain() : 1.0f) * (engine_ ? engine_->masterGain(group_) : 1.0f);
 }
 
 void AudioSource::advance(double seconds, uint64_t frame) {
@@ -144,6 +147,7 @@ void AudioSource::advance(double seconds, uint64_t frame) {
 }
 
 void AudioSource::syncVoice(AudioVoice& voice) {
+  if (voice.clip->isCapture()) return;
   AudioOutput& out = engine().output();
   const float gain = outputGain(voice);
   if (gain != voice.sentGain) {

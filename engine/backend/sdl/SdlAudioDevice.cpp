@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -81,7 +82,8 @@ void SdlAudioDevice::renderAudio(float* out, int frames) {
 // ---------------------------------------------------------------- main thread
 
 void SdlAudioDevice::send(AudioCommand command) {
-  slots_[command.slot].lastCommand = ++issued_;
+  ++issued_;
+  if (command.kind != AudioCommand::Kind::Effect) slots_[command.slot].lastCommand = issued_;
   if (waiting_.empty() && ring_.push(command)) return;
   waiting_.push_back(command);
 }
@@ -140,7 +142,8 @@ void SdlAudioDevice::start(VoiceId id, const VoiceStart& start) {
                     .step = double(start.clip.frequency()) / frequency_,
                     .samples = s.data->data(),
                     .frames = start.clip.samples(),
-                    .channels = start.clip.channels()});
+                    .channels = start.clip.channels(),
+                    .bus = start.effect ? busOf(*start.effect) : uint8_t(0)});
 }
 
 void SdlAudioDevice::release(VoiceId id) {
@@ -174,6 +177,37 @@ void SdlAudioDevice::setLoop(VoiceId id, bool loop) {
 
 void SdlAudioDevice::seek(VoiceId id, double frame) {
   sendTo(id, AudioCommand{.kind = AudioCommand::Kind::Seek, .position = frame});
+}
+
+uint8_t SdlAudioDevice::busOf(const AudioMixerGroup& group) {
+  for (size_t i = 0; i < buses_.size(); ++i) {
+    EffectBus& bus = buses_[i];
+    if (bus.group == &group) return uint8_t(i + 1);
+    if (bus.group) continue;
+    bus.group = &group;
+    bus.shifter = std::make_unique<PitchShifter>();
+    // Its settings go before any voice reaches it, so none is heard unshifted.
+    if (const AudioMixerGroup::PitchShift* shift = group.pitchShift()) {
+      bus.pitch = shift->pitch;
+      bus.fftSize = shift->fftSize;
+    }
+    send(AudioCommand{.kind = AudioCommand::Kind::Effect, .bus = uint8_t(i + 1), .shifter = bus.shifter.get(),
+                      .pitch = bus.pitch, .fftSize = bus.fftSize});
+    return uint8_t(i + 1);
+  }
+  Log::warning("SdlAudioDevice: every effect bus is taken, '" + group.name() + "' plays without its pitch shift");
+  return 0;
+}
+
+void SdlAudioDevice::setPitchShift(const AudioMixerGroup& group, float pitch, float fftSize) {
+  const uint8_t bus = busOf(group);
+  if (bus == 0) return;
+  EffectBus& b = buses_[size_t(bus - 1)];
+  if (b.pitch == pitch && b.fftSize == fftSize) return;
+  b.pitch = pitch;
+  b.fftSize = fftSize;
+  send(AudioCommand{.kind = AudioCommand::Kind::Effect, .bus = bus, .shifter = b.shifter.get(), .pitch = pitch,
+                    .fftSize = fftSize});
 }
 
 void SdlAudioDevice::setData(VoiceId id, std::shared_ptr<const AudioClip::Samples> data) {

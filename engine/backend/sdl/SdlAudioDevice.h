@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/PitchShifter.h"
 #include "engine/audio/SpscRing.h"
 #include "engine/audio/VoiceMixer.h"
 
@@ -40,6 +41,7 @@ public:
   void setLoop(VoiceId id, bool loop) override;
   void seek(VoiceId id, double frame) override;
   void setData(VoiceId id, std::shared_ptr<const AudioClip::Samples> data) override;
+  void setPitchShift(const AudioMixerGroup& group, float pitch, float fftSize) override;
   void flush() override;
 
 private:
@@ -47,6 +49,12 @@ private:
     VoiceId owner = 0;  // 0: released by the main thread
     std::shared_ptr<const AudioClip::Samples> data;
     uint64_t lastCommand = 0;  // sequence number of the last command naming the slot
+  };
+  // A mixer group with a pitch shift, and the shifter the audio thread runs for it.
+  struct EffectBus {
+    const AudioMixerGroup* group = nullptr;
+    std::unique_ptr<PitchShifter> shifter;
+    float pitch = 0.0f, fftSize = 0.0f;  // as last sent
   };
   struct Retired {
     std::shared_ptr<const AudioClip::Samples> data;
@@ -64,6 +72,8 @@ private:
   void release(VoiceId id);
   Slot* slotOf(VoiceId id, int& index);
   void collectIdle();
+  // The bus of `group` (1..kBuses), made on first use; 0 when every bus is taken.
+  uint8_t busOf(const AudioMixerGroup& group);
 
   SDL_AudioDeviceID device_ = 0;
   int frequency_ = 48000;
@@ -81,6 +91,7 @@ private:
   std::unordered_map<VoiceId, int> slotOfVoice_;
   std::deque<AudioCommand> waiting_;  // commands that found the ring full
   std::vector<Retired> retired_;
+  std::array<EffectBus, VoiceMixer::kBuses> buses_{};
   uint64_t issued_ = 0;
 };
 

@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <vector>
+
+struct kiss_fftr_state;
+
+namespace engine {
+
+// A phase vocoder that moves the pitch of a mono stream without changing its length.
+// Every buffer for every FFT size is made up front, so process() neither allocates nor
+// locks: it runs inside the audio callback. Each frame's spectrum is resampled along the
+// frequency axis, partials take the phase their new frequency accumulates, and the bins
+// around each spectral peak keep their phase relation to the peak, which keeps the voice
+// from sounding hollow.
+class PitchShifter {
+public:
+  static constexpr int kMinFft = 256;
+  static constexpr int kMaxFft = 4096;
+  static constexpr float kMinPitch = 0.5f;
+  static constexpr float kMaxPitch = 2.0f;
+
+  PitchShifter();
+  ~PitchShifter();
+  PitchShifter(const PitchShifter&) = delete;
+  PitchShifter& operator=(const PitchShifter&) = delete;
+
+  // Clamped to 0.5..2; a number that is not finite leaves the factor as it is.
+  void setPitch(float factor);
+  float pitch() const { return pitch_; }
+  // The power of two nearest to `size` (on a log scale) within 256..4096. A new size
+  // restarts the stream: a gap of one latency, no click.
+  void setFftSize(float size);
+  static int fftSizeFor(float size);
+  int fftSize() const { return fft_; }
+  // Samples between a sound going in and coming out.
+  int latency() const { return fft_ - 1; }
+
+  // `in` and `out` may be the same buffer.
+  void process(const float* in, float* out, int frames);
+  // Forgets the stream: silence in the pipeline, phases from zero.
+  void reset();
+
+private:
+  struct Plan {
+    kiss_fftr_state* forward = nullptr;
+    kiss_fftr_state* inverse = nullptr;
+    std::vector<float> window;
+  };
+  void runFrame();
+  void analyse();
+  void shiftSpectrum();
+  void lockPhases();
+  void synthesise();
+  const Plan& plan() const;
+
+  static constexpr int kSizes = 5;  // 256, 512, 1024, 2048, 4096
+  std::array<Plan, kSizes> plans_{};
+  int fft_ = 2048;
+  int hop_ = 512;
+  float pitch_ = 1.0f;
+  float loudness_ = 1.0f;
+
+  // Time domain, kMaxFft each.
+  std::vector<float> input_, accumulator_, ready_, frame_;
+  int filled_ = 0;  // samples of input_ holding the stream
+  int readAt_ = 0;  // next sample of ready_ to put out
+  // Frequency domain, kMaxFft / 2 + 1 each.
+  std::vector<float> spectrum_;  // kissfft re/im pairs
+  std::vector<float> magnitude_, phase_, lastPhase_, bins_;
+  std::vector<float> outMagnitude_, outBins_, outPhase_, sumPhase_;
+  std::vector<int> source_, peakOf_;
+};
+
+}  // namespace engine
