@@ -26,6 +26,12 @@ public:
   // Queues `seconds` of a sine: a stand-in for a voice in tests.
   void feedTone(float seconds, float amplitude, float hertz = 220.0f);
   void feedSilence(float seconds);
+  // Forgets the queued sound not heard yet.
+  void clear() {
+    queue_.clear();
+    playing_ = 0;
+    at_ = 0.0;
+  }
   // false: opens but never delivers a sample.
   void setDelivering(bool delivering) { delivering_ = delivering; }
   bool isOpen() const { return open_; }

@@ -21,6 +21,7 @@ void buildMainScene(engine::World& world) {
   MainSceneContext ctx{world, bootstrap, hud, character};
   buildCharacter(ctx);
   buildRooms(ctx);
+  buildTalkBack(ctx);
   buildNeedsHud(ctx);
   buildBedroomLights(ctx);
   buildSettings(ctx);

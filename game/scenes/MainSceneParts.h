@@ -20,6 +20,9 @@ void buildRooms(MainSceneContext& ctx);
 void buildNeedsHud(MainSceneContext& ctx);
 // Hidden until a broken start-up input has to be explained to the player.
 void buildStartupErrorPanel(engine::World& world);
+// The talk-back behind the microphone icon (recorder, player, loop, voice panel) and the
+// sound switch on the sound icon. Needs the pet and the HUD icons to be built.
+void buildTalkBack(MainSceneContext& ctx);
 // Reads the needs' tuning into the meters; a broken file stops the house from starting.
 void tuneNeeds(MainSceneContext& ctx);
 

@@ -111,7 +111,7 @@ void buildSideIcons(engine::World& world, GameObject& hud, RoomManager& room, Ar
       &goIcon(world, "WarderobeIcon", hud, {kLeftColumn, 200}, "ui/wardrobe_icon", room, "gotoPresvlacenje");
   room.ArrangeIcon =
       &goIcon(world, "ArrangeIcon", hud, {kLeftColumn, 60}, "ui/arrange_icon", arrangement, "ArrangementMode", 1);
-  room.MicObject = &hudIcon(world, "MicObject", hud, {kRightColumn, 420}, "ui/mic_icon");
+  room.MicObject = &uiElement(world, "MicObject", hud.transform(), {kRightColumn, 420}, kIconSize);
   room.Volume = &hudIcon(world, "Volume", hud, {kRightColumn, 280}, "ui/sound_icon");
   room.minigamehud = &propIcon(world, "minigamehud", hud, {kRightColumn, 140}, "props/console");
   room.TrakaIcon = &propIcon(world, "TrakaIcon", hud, {kLeftColumn, 340}, "props/treadmill");

@@ -5,10 +5,11 @@ import generate_pet
 import generate_props
 import generate_rooms
 import generate_ui
+import generate_voice
 
 
 def main():
-    for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items):
+    for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items, generate_voice):
         module.main()
 
 
