@@ -112,11 +112,15 @@ void InventoryManager::loadEntry(std::string_view name, std::string_view countTe
   _items.insert(key, units);
 }
 
+// Stores what the player owns: the units on show in the row count with their kind, so a restart
+// neither loses nor makes a unit; a kind with none left is not written.
 void InventoryManager::Save() {
   std::string stored;
   _items.forEach([&](const std::string& name, int32_t count) {
+    const int64_t owned = int64_t(count) + unitsOnShow(name);
+    if (owned <= 0) return;
     stored.append(name).push_back(kSeparator);
-    stored.append(std::to_string(count)).push_back(kSeparator);
+    stored.append(std::to_string(std::min<int64_t>(owned, std::numeric_limits<int32_t>::max()))).push_back(kSeparator);
   });
   engine::Prefs& prefs = engine::Prefs::active();
   prefs.setString(kItemsKey, stored);
@@ -231,6 +235,15 @@ void InventoryManager::onUpdate() {
 
 void InventoryManager::playClick() {
   if (_Global) _Global->playOneShot(Click, kClickVolume);
+}
+
+int32_t InventoryManager::unitsOnShow(const std::string& name) const {
+  int32_t units = 0;
+  for (const FoodContainer& place : foodContainers) {
+    const engine::SpriteRenderer* picture = pictureOf(place.container);
+    if (picture && picture->enabled() && pictureName(picture->spriteName()) == name) ++units;
+  }
+  return units;
 }
 
 bool InventoryManager::pagesTurn() const { return _items.size() > 2; }

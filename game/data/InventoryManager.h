@@ -30,6 +30,7 @@ public:
   // A damaged stored string loses only its bad entries: each is skipped (or merged, for a
   // kind given twice) with a log line.
   void Load();
+  // Writes every kind with the units it has on show, so the store always holds what is owned.
   void Save();
 
   void AddItem(const std::string& name);
@@ -72,6 +73,7 @@ private:
   void playClick();
   // Kinds beyond one page make the arrows turn pages; with fewer they only refresh the row.
   bool pagesTurn() const;
+  int32_t unitsOnShow(const std::string& name) const;
   int32_t lastPageStart() const;
 
   ManagerStatus status_ = ManagerStatus::Shutdown;

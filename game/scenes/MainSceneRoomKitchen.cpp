@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "game/feeding/ClickOnFridge.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
@@ -16,6 +18,9 @@ void buildKitchen(MainSceneContext& ctx, RoomManager& room) {
   // Touching the fridge opens the supermarket.
   engine::GameObject& fridge = prop(world, "Fridge", kitchen, "props/fridge", {185, 1290}, kBehindPetOrder, 0.95f);
   fridge.addComponent<engine::BoxCollider>(engine::Vec3{3.4f, 6.2f, 1});
+  auto& opener = fridge.addComponent<ClickOnFridge>();
+  opener._audioSrc = &fridge.addComponent<engine::AudioSource>();
+  opener.Play = roomSound("fridge_open");
 }
 
 }  // namespace game::scenes

@@ -1,16 +1,22 @@
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/core/World.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Material.h"
+#include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/feeding/BuyFood.h"
+#include "game/feeding/CartFood.h"
 #include "game/feeding/FoodShelfManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/MainSceneContext.h"
@@ -39,9 +45,12 @@ constexpr int kShelfOrder = kWallOrder + 1;
 constexpr int kFoodOrder = kWallOrder + 2;
 constexpr int kTagOrder = kWallOrder + 3;
 constexpr int kWordsOrder = kWallOrder + 4;
+constexpr int kCartOrder = kWallOrder + 5;
+constexpr int kCartFoodOrder = kCartOrder - 1;  // inside the basket, behind its front
+constexpr const char* kCartFoodTemplate = "Prefabs/CartFood";
 
 // The back wall's look is a material, so a page of the shop can swap it (the potions page).
-void buildWall(engine::World& world, GameObject& shop) {
+GameObject& buildWall(engine::World& world, GameObject& shop) {
   const std::pair<const char*, const char*> walls[] = {{"BackStandard", "rooms/supermarket"},
                                                        {"Potions", "rooms/supermarket_potions"}};
   for (const auto& [material, picture] : walls) engine::Resources::material(material)->mainTexture = engine::Resources::loadTexture(picture);
@@ -51,6 +60,7 @@ void buildWall(engine::World& world, GameObject& shop) {
   quad.setMaterial(engine::Resources::material("BackStandard"));
   quad.setSize({10.8f, 19.2f});
   quad.setSortingOrder(kWallOrder);
+  return wall;
 }
 
 engine::TextLabel& label(engine::World& world, std::string name, engine::Transform& parent, engine::Vec3 at, float size) {
@@ -65,14 +75,29 @@ engine::TextLabel& label(engine::World& world, std::string name, engine::Transfo
 }
 
 // A tag hanging on the shelf's front, its words on it; the shop fills both in per page.
-void shelfTag(engine::World& world, GameObject& shop, std::string holder, std::string text, Vec2 at, bool flip) {
+std::pair<GameObject*, engine::TextLabel*> shelfTag(engine::World& world, GameObject& shop, std::string holder,
+                                                    std::string text, Vec2 at, bool flip) {
   GameObject& tag = prop(world, std::move(holder), shop, "props/price_tag", at, kTagOrder, 0.62f);
   tag.getComponent<engine::SpriteRenderer>()->setFlipX(flip);
-  label(world, std::move(text), tag.transform(), {flip ? -0.12f : 0.12f, 0, -0.1f}, 0.42f).setText("0");
+  engine::TextLabel& words = label(world, std::move(text), tag.transform(), {flip ? -0.12f : 0.12f, 0, -0.1f}, 0.42f);
+  return {&tag, &words};
 }
 
+// What a shelf hands the shop: its slots and its two tags.
+struct ShelfParts {
+  std::vector<GameObject*> slots;
+  std::pair<GameObject*, engine::TextLabel*> price, restors;
+};
+
+// The shop's sounds, shared by every slot.
+struct ShopSounds {
+  engine::AudioSource* source = nullptr;
+  std::shared_ptr<engine::AudioClip> bought, refused;
+};
+
 // Slots stand on the plank, left to right; their picture shows a food of the current page.
-void buildShelf(engine::World& world, GameObject& shop, int index) {
+ShelfParts buildShelf(engine::World& world, GameObject& shop, int index, const ShopSounds& sounds) {
+  ShelfParts parts;
   const std::string n = std::to_string(index + 1);
   const float bottom = kShelfBottom[index];
   prop(world, "Shelf" + n, shop, "props/shelf", {540, bottom}, kShelfOrder);
@@ -84,9 +109,44 @@ void buildShelf(engine::World& world, GameObject& shop, int index) {
     picture.setSize({kFoodSize / 100, kFoodSize / 100});
     picture.setSortingOrder(kFoodOrder);
     picture.setEnabled(false);
+    food.addComponent<engine::BoxCollider>(engine::Vec3{kFoodSize / 100, kFoodSize / 100, 1});
+    auto& buy = food.addComponent<BuyFood>();
+    buy.GlobalSource = sounds.source;
+    buy.MoneyIma = sounds.bought;
+    buy.MoneyNema = sounds.refused;
+    parts.slots.push_back(&food);
   }
-  shelfTag(world, shop, "ShelfPrice" + n, "shelf" + n + "Price", {200, bottom - 20}, false);
-  shelfTag(world, shop, "ShelfRestor" + n, "shelf" + n + "Restors", {880, bottom - 20}, true);
+  parts.price = shelfTag(world, shop, "ShelfPrice" + n, "shelf" + n + "Price", {200, bottom - 20}, false);
+  parts.restors = shelfTag(world, shop, "ShelfRestor" + n, "shelf" + n + "Restors", {880, bottom - 20}, true);
+  return parts;
+}
+
+// A bought copy drops into the cart and lies among the others there.
+void registerCartFood(const engine::Vec3 cart) {
+  engine::Resources::registerTemplate(kCartFoodTemplate, [cart](engine::World& world) -> GameObject& {
+    GameObject* shop = world.findAny("Supermarket");
+    GameObject& copy = world.createObject("FoodInCart", shop ? &shop->transform() : nullptr);
+    auto& picture = copy.addComponent<engine::SpriteRenderer>();
+    picture.setSize({kFoodSize / 100, kFoodSize / 100});
+    picture.setSortingOrder(kCartFoodOrder);
+    auto& drop = copy.addComponent<CartFood>();
+    const float spread = engine::Random::shared().range(-0.55f, 0.55f);
+    drop.target = {cart.x + spread, cart.y + 0.4f + engine::Random::shared().range(-0.08f, 0.12f), cart.z};
+    return copy;
+  });
+}
+
+void wireShelves(FoodShelfManager& shelves, ShelfParts (&parts)[kShelves]) {
+  std::vector<GameObject*>* slots[] = {&shelves.foodShelf1, &shelves.foodShelf2, &shelves.foodShelf3};
+  engine::TextLabel** prices[] = {&shelves.shelf1Price, &shelves.shelf2Price, &shelves.shelf3Price};
+  engine::TextLabel** restors[] = {&shelves.shelf1Restors, &shelves.shelf2Restors, &shelves.shelf3Restors};
+  GameObject** priceHolders[] = {&shelves.ShelfPrice1, &shelves.ShelfPrice2, &shelves.ShelfPrice3};
+  GameObject** restorHolders[] = {&shelves.ShelfRestor1, &shelves.ShelfRestor2, &shelves.ShelfRestor3};
+  for (int i = 0; i < kShelves; ++i) {
+    *slots[i] = parts[i].slots;
+    std::tie(*priceHolders[i], *prices[i]) = parts[i].price;
+    std::tie(*restorHolders[i], *restors[i]) = parts[i].restors;
+  }
 }
 
 engine::Button& shopButton(engine::World& world, GameObject& canvas, const char* name, Vec2 at, Vec2 size,
@@ -123,11 +183,23 @@ void buildSupermarket(MainSceneContext& ctx, RoomManager& room) {
   engine::World& world = ctx.world;
   GameObject& shop = roomGroup(world, "Supermarket", {}, false);
   room.Supermarket = &shop;
-  buildWall(world, shop);
-  for (int shelf = 0; shelf < kShelves; ++shelf) buildShelf(world, shop, shelf);
-  label(world, "FoodTypeDisplay", shop.transform(), worldAt({540, 365}), 0.55f);
-  prop(world, "Cart", shop, "props/cart", {170, 1890}, kShelfOrder, 0.55f);
-  buildShopControls(world, shop, room, ctx.bootstrap.getComponent<FoodShelfManager>());
+  GameObject& wall = buildWall(world, shop);
+  ShopSounds sounds{&shop.addComponent<engine::AudioSource>(), roomSound("purchase"), roomSound("refusal")};
+  ShelfParts parts[kShelves];
+  for (int shelf = 0; shelf < kShelves; ++shelf) parts[shelf] = buildShelf(world, shop, shelf, sounds);
+  engine::TextLabel& title = label(world, "FoodTypeDisplay", shop.transform(), worldAt({540, 365}), 0.55f);
+  GameObject& cart = prop(world, "Cart", shop, "props/cart", {170, 1890}, kCartOrder, 0.55f);
+  registerCartFood(cart.transform().position());
+  auto* shelves = ctx.bootstrap.getComponent<FoodShelfManager>();
+  if (shelves) {
+    wireShelves(*shelves, parts);
+    shelves->Background = &wall;
+    shelves->FoodTypeDisplay = &title;
+    shelves->foodTemplate = kCartFoodTemplate;
+    shelves->_Global = sounds.source;
+    shelves->Click = roomSound("click");
+  }
+  buildShopControls(world, shop, room, shelves);
 }
 
 void liftShopCoinsOverTheWall(engine::World& world) {

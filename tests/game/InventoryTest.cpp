@@ -107,20 +107,40 @@ TEST_F(InventoryTest, AUnitOnShowLeavesItsCountAndComesBackWhenTheRowIsCleared) 
   EXPECT_EQ(inventory.foodContainers[0].container->getComponent<engine::SpriteRenderer>()->spriteName(),
             "Textures/food/potions/food-potions-3-Max-Potion");
   EXPECT_EQ(inventory.GetItemCount(kPotion), 2);
-  EXPECT_EQ(stored(), "food-potions-3-Max-Potion*2*");
+  EXPECT_EQ(stored(), "food-potions-3-Max-Potion*3*") << "the unit on show is still owned";
   inventory.HideFoodContainers();
   EXPECT_EQ(inventory.GetItemCount(kPotion), 3);
   EXPECT_EQ(row(inventory), (Kinds{"-", "-", "-"}));
 }
 
-TEST_F(InventoryTest, TheLastUnitOnShowIsSavedAsZeroAndLoadsAsOneAfterARestart) {
+// Whatever the row shows when the game stops, a restart finds exactly the units bought.
+TEST_F(InventoryTest, ARestartNeitherLosesNorMakesAUnit) {
   InventoryManager& inventory = startWith("food-fast-food-2-Burger*1*");
   inventory.InstantiateItem();
   EXPECT_EQ(row(inventory), (Kinds{"food-fast-food-2-Burger x1", "-", "-"}));
-  EXPECT_EQ(stored(), "food-fast-food-2-Burger*0*");
+  EXPECT_EQ(stored(), "food-fast-food-2-Burger*1*");
+  EXPECT_EQ(start().GetItemCount(kBurger), 1);
 
-  InventoryManager& restarted = start();
-  EXPECT_EQ(restarted.GetItemCount(kBurger), 1);
+  // Three apples and a coffee bought, the kitchen visited, the living room entered, quit.
+  InventoryManager& shopper = start();
+  add(shopper, kApple, 3);
+  add(shopper, kCoffee, 1);
+  shopper.HideFoodContainers();
+  shopper.DeleteItems();
+  shopper.InstantiateItem();
+  game::Managers::Room()->goToLivingRoom();
+  shopper.Save();
+  EXPECT_EQ(stored(), "food-fast-food-2-Burger*1*food-fruits-1-Apple*3*food-drinks-1-Coffee*1*");
+  InventoryManager& again = start();
+  EXPECT_EQ(again.GetItemCount(kApple), 3);
+  EXPECT_EQ(again.GetItemCount(kCoffee), 1);
+
+  // A kind paged past with none left is not written, so it cannot come back as one.
+  again.RemoveItem(kBurger);
+  again.Save();
+  EXPECT_EQ(start().GetItemCount(kBurger), 0);
+  // An older save's "0" meant a unit on show: it still loads as that unit.
+  EXPECT_EQ(startWith("food-fast-food-2-Burger*0*").GetItemCount(kBurger), 1);
 }
 
 TEST_F(InventoryTest, EmptyPicturesShowTheCountZero) {
@@ -197,7 +217,7 @@ TEST_F(InventoryTest, WithTwoKindsTheArrowsOnlyRefreshTheRow) {
     EXPECT_EQ(inventory._moveIndex, 0) << arrow;
     EXPECT_EQ(row(inventory), (Kinds{kApple + " x2", kCoffee + " x" + std::to_string(++coffees), "-"})) << arrow;
   }
-  EXPECT_EQ(stored(), "food-fruits-1-Apple*1*food-drinks-1-Coffee*2*");
+  EXPECT_EQ(stored(), "food-fruits-1-Apple*2*food-drinks-1-Coffee*3*");
 }
 
 TEST_F(InventoryTest, AnEatenFoodIsReplacedWhenTheRowRefills) {

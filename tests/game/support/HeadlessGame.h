@@ -45,6 +45,8 @@ public:
   engine::FakeClock& clock() { return harness_->clock(); }
   engine::Prefs& prefs() { return harness_->prefs(); }
   engine::RecordingPluginBridge& plugin() { return *plugin_; }
+  // Presses, drags and releases on world objects and screen points.
+  engine::Harness& harness() { return *harness_; }
 
   // Asks for the scene and runs the frame that builds it.
   void load(std::string_view scene);
