@@ -12,6 +12,7 @@
 #include "engine/render/PuppetRenderer.h"
 #include "game/character/PetSounds.h"
 #include "game/core/PlayerManager.h"
+#include "game/feeding/FeedingParts.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
@@ -112,6 +113,7 @@ void buildCharacter(MainSceneContext& ctx) {
   room.eatCollider->setActive(false);
   room.soapCollider->setActive(false);
   player.eatCollider = room.eatCollider;
+  makeMouth(*room.eatCollider);
   room.Character = &character;
 }
 

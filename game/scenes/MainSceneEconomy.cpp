@@ -23,6 +23,7 @@
 #include "game/data/CoinManager.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/LevelManager.h"
+#include "game/feeding/FeedingParts.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/HudStyle.h"
 #include "game/scenes/IconGrid.h"
@@ -238,6 +239,8 @@ void buildFoodRow(MainSceneContext& ctx, GameObject* kitchen, InventoryManager& 
     auto& sprite = food.addComponent<engine::SpriteRenderer>();
     sprite.setSortingOrder(kFoodOrder);
     sprite.setEnabled(false);  // holds no food until the row is filled
+    sprite.setSize({1.4f, 1.4f});
+    makeDraggableFood(food);
 
     const Vec2 below{place.x * kUnitsPerWorldUnit, (kPlateY - 1.4f) * kUnitsPerWorldUnit};
     engine::Text& count = caption(world, place.caption, row, below, {160, 70}, 44);

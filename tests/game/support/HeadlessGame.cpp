@@ -21,6 +21,7 @@
 #include "game/plugin/Ads.h"
 #include "game/plugin/NotificationManager.h"
 #include "game/rooms/LightToggle.h"
+#include "game/feeding/DragFood.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -50,6 +51,7 @@ void resetStatics() {
   game::Stroksi::resetStatics();
   game::HappinesMiniGames::resetStatics();
   game::RoomManager::resetStatics();
+  game::DragFood::resetStatics();
   engine::Application::reset();
   engine::Resources::reset();
 }
