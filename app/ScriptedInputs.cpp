@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/RegularFile.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -149,14 +149,15 @@ bool send(engine::SdlApp& app, engine::World& world, const ScriptedInputs::Step&
 }  // namespace
 
 std::optional<ScriptedInputs> ScriptedInputs::load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = file.string() + ": cannot be read";
+  // A script is a page of text; anything larger is a mistake (or /dev/zero).
+  constexpr size_t kMaxScriptBytes = 1u << 20;
+  std::string why;
+  const std::optional<std::string> text = engine::RegularFile::read(file, kMaxScriptBytes, why);
+  if (!text) {
+    error = file.string() + ": cannot be used as a script (" + why + ")";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string(), error);
+  return parse(*text, file.string(), error);
 }
 
 std::optional<ScriptedInputs> ScriptedInputs::parse(std::string_view text, std::string_view source,

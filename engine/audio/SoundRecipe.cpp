@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
+#include "engine/resources/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -122,14 +121,15 @@ std::optional<SoundRecipe> SoundRecipe::parse(std::string_view text, std::string
 }
 
 std::shared_ptr<AudioClip> SoundRecipe::loadClip(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::error("SoundRecipe: cannot open " + file.string());
+  // A recipe is a few hundred bytes of JSON.
+  constexpr size_t kMaxRecipeBytes = 1u << 20;
+  std::string error;
+  const std::optional<std::string> text = RegularFile::read(file, kMaxRecipeBytes, error);
+  if (!text) {
+    Log::error("SoundRecipe: cannot read " + file.string() + ": " + error);
     return nullptr;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string error;
-  std::optional<SoundRecipe> recipe = parse(text, file.stem().string(), error);
+  std::optional<SoundRecipe> recipe = parse(*text, file.stem().string(), error);
   if (!recipe) {
     Log::error("SoundRecipe: " + file.string() + ": " + error);
     return nullptr;

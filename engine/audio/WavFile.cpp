@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/resources/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -139,23 +139,9 @@ std::optional<WavData> WavFile::parse(std::span<const uint8_t> bytes, std::strin
 }
 
 std::optional<WavData> WavFile::read(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    error = "cannot open the file";
-    return std::nullopt;
-  }
-  if (size > kMaxFileBytes) {
-    error = "file too large for a sound clip";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.eof() && in.fail()) {
-    error = "cannot read the file";
-    return std::nullopt;
-  }
-  return parse(bytes, error);
+  const std::optional<std::string> bytes = RegularFile::read(file, kMaxFileBytes, error);
+  if (!bytes) return std::nullopt;
+  return parse({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, error);
 }
 
 std::vector<uint8_t> WavFile::encode(const AudioClip& clip, Encoding encoding) {

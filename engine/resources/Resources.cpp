@@ -1,8 +1,6 @@
 #include "engine/resources/Resources.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 
@@ -10,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Printable.h"
 #include "engine/resources/ImageSize.h"
+#include "engine/resources/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -145,17 +144,12 @@ std::shared_ptr<Material> Resources::instantiateMaterial(std::string_view name) 
 
 std::optional<std::string> Resources::readText(std::string_view relativePath) {
   if (!checkPath(relativePath)) return std::nullopt;
-  const std::filesystem::path file = registry().root / std::string(relativePath);
-  std::ifstream in(file, std::ios::binary);
-  if (!isRegularFile(file) || !in) {
-    Log::warning("Resources: no text asset at " + quote(relativePath));
-    return std::nullopt;
-  }
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    Log::warning("Resources: could not read text asset " + quote(relativePath));
-    return std::nullopt;
-  }
+  // Far above the largest asset (the pet's controller), far below what could hurt.
+  constexpr size_t kMaxTextBytes = 16u << 20;
+  std::string error;
+  std::optional<std::string> text =
+      RegularFile::read(registry().root / std::string(relativePath), kMaxTextBytes, error);
+  if (!text) Log::warning("Resources: no text asset at " + quote(relativePath) + " (" + error + ")");
   return text;
 }
 

@@ -58,7 +58,7 @@ TEST(ScriptedInputs, NamesTheFileLineAndProblemOfAScriptItCannotUse) {
   }
   std::string error;
   EXPECT_FALSE(ScriptedInputs::load("/nonexistent/script.txt", error));
-  EXPECT_EQ(error, "/nonexistent/script.txt: cannot be read");
+  EXPECT_EQ(error, "/nonexistent/script.txt: cannot be used as a script (no such file)");
 }
 
 TEST(ScriptedInputs, PlaysPressesAndMessagesInTheWindowAndStopsAtAMissingObject) {
