@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/JsonText.h"
 #include "engine/resources/Resources.h"
 #include "game/core/StartupError.h"
 #include "game/data/CatalogueSchema.h"
@@ -64,14 +65,13 @@ void DatabaseManager::LoadJSONData() {
     throw StartupError(std::string(catalogue::kFileName) + ": the file is missing or cannot be read");
   }
   _result = std::move(*fileText);
-  json parsed;
-  try {
-    parsed = json::parse(_result);
-  } catch (const json::parse_error& e) {
-    engine::Log::error("Catalogue " + _filePath + ": " + e.what());
-    throw StartupError(std::string(catalogue::kFileName) + ": not valid JSON (syntax error at byte " +
-                       std::to_string(e.byte) + ")");
+  std::string fault;
+  std::optional<json> document = engine::JsonText::parse(_result, fault);
+  if (!document) {
+    engine::Log::error("Catalogue " + _filePath + ": " + fault);
+    throw StartupError(std::string(catalogue::kFileName) + ": not valid JSON (" + fault + ")");
   }
+  json parsed = std::move(*document);
   try {
     CatalogueSchema::check(parsed);
   } catch (const StartupError& e) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/resources/JsonText.h"
 #include "engine/resources/Resources.h"
 #include "game/core/StartupError.h"
 #include "game/needs/NeedMeter.h"
@@ -80,12 +81,10 @@ NeedTuning NeedTuning::load() {
 }
 
 NeedTuning NeedTuning::parse(std::string_view text) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& e) {
-    fail("not valid JSON (syntax error at byte " + std::to_string(e.byte) + ")");
-  }
+  std::string fault;
+  std::optional<json> parsed = engine::JsonText::parse(text, fault);
+  if (!parsed) fail("not valid JSON (" + fault + ")");
+  const json document = std::move(*parsed);
   if (!document.is_object()) fail("the document must be an object of sections");
   NeedTuning tuning;
   tuning.eat = meter(document, "EatManager");
