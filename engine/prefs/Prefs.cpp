@@ -1,9 +1,13 @@
 #include "engine/prefs/Prefs.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Printable.h"
 #include "engine/prefs/FileQuarantine.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/SqliteError.h"
@@ -15,6 +19,11 @@ constexpr const char* kFolder = "pocket-critter";
 constexpr const char* kFileName = "prefs.sqlite3";
 
 Prefs* current = nullptr;
+
+const char* kindName(size_t index) {
+  static constexpr const char* kNames[] = {"a whole number", "a number", "text"};
+  return index < std::size(kNames) ? kNames[index] : "a value";
+}
 
 }  // namespace
 
@@ -150,8 +159,30 @@ template <class T>
 T Prefs::read(const std::string& key, T def) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return def;
-  const T* value = std::get_if<T>(&found->second);
-  return value ? *value : def;
+  if (const T* value = std::get_if<T>(&found->second)) {
+    // A NaN or an infinity would stop every sum it enters: it counts as damage.
+    if constexpr (std::is_same_v<T, float>) {
+      if (!std::isfinite(*value)) {
+        logDamageOnce(key, "holds no finite number");
+        return def;
+      }
+    }
+    return *value;
+  }
+  logDamageOnce(key, std::string("holds ") + kindName(found->second.index()) + ", not " +
+                         kindName(PrefValue(def).index()));
+  return def;
+}
+
+int Prefs::getIntInRange(const std::string& key, int def, int lo, int hi) const {
+  const int value = getInt(key, def);
+  if (value >= lo && value <= hi) return value;
+  logDamageOnce(key, "holds " + std::to_string(value) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  return def;
+}
+
+void Prefs::logDamageOnce(const std::string& key, const std::string& what) const {
+  if (damageLogged_.insert(key).second) Log::warning("Preference " + quote(key) + " " + what + "; it reads as its default");
 }
 
 void Prefs::setReadOnly(bool readOnly) {

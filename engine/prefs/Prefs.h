@@ -16,8 +16,9 @@ class PrefsDatabase;
 // A key holds one type: writing another type replaces it, reading another type gives the default.
 class Prefs {
 public:
-  // A store kept in `file`. A damaged file is moved aside (and logged) and a fresh store
-  // starts; when the file cannot be used at all, the store lives in memory only.
+  // A store kept in `file`. A damaged file, or some other program's database, is moved aside
+  // as it was (and logged) and a fresh store starts; when the file cannot be used at all, the
+  // store lives in memory only.
   static std::unique_ptr<Prefs> openFile(const std::filesystem::path& file);
   // A store that never touches a disk.
   static std::unique_ptr<Prefs> inMemory();
@@ -37,6 +38,9 @@ public:
   Prefs& operator=(const Prefs&) = delete;
 
   int getInt(const std::string& key, int def = 0) const;
+  // A whole number the caller will compute with: a stored value outside lo..hi is damage, logged
+  // once, and reads as `def`.
+  int getIntInRange(const std::string& key, int def, int lo, int hi) const;
   float getFloat(const std::string& key, float def = 0) const;
   std::string getString(const std::string& key, std::string def = "") const;
   void setInt(const std::string& key, int value);
@@ -63,6 +67,7 @@ private:
   void commit();
   template <class T>
   T read(const std::string& key, T def) const;
+  void logDamageOnce(const std::string& key, const std::string& what) const;
   void write(const std::string& key, PrefValue value);
   // True (after logging the first refusal) when the store refuses changes.
   bool refuses(const char* what);
@@ -75,6 +80,8 @@ private:
   bool clearStored_ = false;
   bool readOnly_ = false;
   bool refusalLogged_ = false;
+  // Keys already reported as holding a damaged value, so a reader called every frame logs once.
+  mutable std::unordered_set<std::string> damageLogged_;
 };
 
 }  // namespace engine

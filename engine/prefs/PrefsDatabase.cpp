@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Printable.h"
 #include "engine/prefs/SqliteError.h"
 
 namespace engine {
@@ -32,15 +35,41 @@ void execute(sqlite3* db, const char* sql) {
 
 bool knownKind(int kind) { return kind >= 0 && kind < int(std::variant_size_v<PrefValue>); }
 
-PrefValue readValue(const SqliteStatement& row, int kind) {
+// The stored value as its kind says, or why it cannot be one: a whole number must fit in 32 bits
+// (SQLite would hand back only its low bits) and a number must be finite (a NaN is kept as NULL).
+std::optional<PrefValue> readValue(const SqliteStatement& row, int kind, std::string& damage) {
+  const int type = row.columnType(2);
   switch (kind) {
-    case 0: return row.columnInt(2);
-    // SQLite keeps a NaN as NULL.
-    case 1:
-      return row.columnType(2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                              : float(row.columnDouble(2));
+    case 0: {
+      const int64_t value = row.columnInt64(2);
+      if (type == SQLITE_INTEGER && value >= std::numeric_limits<int>::min() &&
+          value <= std::numeric_limits<int>::max())
+        return int(value);
+      damage = type == SQLITE_INTEGER ? std::to_string(value) + " does not fit in 32 bits" : "no whole number";
+      return std::nullopt;
+    }
+    case 1: {
+      const double value = row.columnDouble(2);
+      const bool number = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
+      if (number && std::isfinite(float(value))) return float(value);
+      damage = "no finite number";
+      return std::nullopt;
+    }
     default: return row.columnText(2);
   }
+}
+
+// Ours is a file with no table at all (new) or with just our one table, as we make it.
+bool isOurs(sqlite3* db) {
+  SqliteStatement tables(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+  std::vector<std::string> names;
+  while (tables.step()) names.push_back(tables.columnText(0));
+  if (names.empty()) return true;
+  if (names.size() != 1 || names.front() != "prefs") return false;
+  SqliteStatement columns(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+  std::vector<std::string> found;
+  while (columns.step()) found.push_back(columns.columnText(0));
+  return found == std::vector<std::string>{"key", "kind", "value"};
 }
 
 }  // namespace
@@ -51,6 +80,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::filesystem::path& 
   Connection connection = connect(file);
   try {
     checkIntegrity(connection.get());
+    // Some other program's database is never given our table nor switched to WAL.
+    if (!isOurs(connection.get()))
+      throw SqliteError(SQLITE_NOTADB, "not a preference store: it holds tables of some other program");
     execute(connection.get(), kSchema);
     values = readAll(connection.get());
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(connection)));
@@ -105,10 +137,17 @@ PrefsDatabase::Values PrefsDatabase::readAll(sqlite3* db) {
   int unknown = 0;
   while (row.step()) {
     const int kind = row.columnInt(1);
-    if (knownKind(kind))
-      values.insert_or_assign(row.columnText(0), readValue(row, kind));
-    else
+    if (!knownKind(kind)) {
       ++unknown;
+      continue;
+    }
+    std::string damage;
+    std::optional<PrefValue> value = readValue(row, kind, damage);
+    // A damaged entry reads as missing, so its reader takes its default; the rest is kept.
+    if (value)
+      values.insert_or_assign(row.columnText(0), std::move(*value));
+    else
+      Log::warning("Preference store: skipped " + quote(row.columnText(0)) + ", which held " + damage);
   }
   if (unknown > 0)
     Log::warning("Preference store: skipped " + std::to_string(unknown) + " entries of an unknown type");

@@ -49,6 +49,8 @@ int SqliteStatement::columnType(int column) const { return sqlite3_column_type(s
 
 int SqliteStatement::columnInt(int column) const { return sqlite3_column_int(statement_, column); }
 
+int64_t SqliteStatement::columnInt64(int column) const { return sqlite3_column_int64(statement_, column); }
+
 double SqliteStatement::columnDouble(int column) const {
   return sqlite3_column_double(statement_, column);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ public:
 
   int columnType(int column) const;
   int columnInt(int column) const;
+  int64_t columnInt64(int column) const;
   double columnDouble(int column) const;
   std::string columnText(int column) const;
 

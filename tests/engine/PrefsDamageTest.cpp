@@ -59,6 +59,16 @@ void replaceWithForeignDatabase(const std::filesystem::path& file) {
   sqlite3_close(db);
 }
 
+// Another program's tables and nothing of ours: never given our table, never switched to WAL.
+void replaceWithUnrelatedDatabase(const std::filesystem::path& file) {
+  std::filesystem::remove(file);
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('feed Bibi');", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
+}
+
 const Damage kDamages[] = {
     {"truncated to half", [](const auto& f) { truncateTo(f, std::filesystem::file_size(f) / 2); }},
     {"truncated inside the first page", [](const auto& f) { truncateTo(f, 1000); }},
@@ -67,6 +77,7 @@ const Damage kDamages[] = {
     {"garbage after the first page", [](const auto& f) { overwriteFrom(f, 4096); }},
     {"a text file", [](const auto& f) { writeBytes(f, "Remember: feed Bibi at 8.\n"); }},
     {"another program's database", replaceWithForeignDatabase},
+    {"another program's database without our table", replaceWithUnrelatedDatabase},
 };
 
 class PrefsDamageTest : public ::testing::TestWithParam<Damage> {

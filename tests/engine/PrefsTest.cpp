@@ -17,11 +17,13 @@ using engine::Prefs;
 
 namespace {
 
-size_t errorLines() {
+size_t linesAt(LogLevel level) {
   size_t n = 0;
-  for (const auto& line : Log::lines()) n += line.level == LogLevel::Error;
+  for (const auto& line : Log::lines()) n += line.level == level;
   return n;
 }
+size_t errorLines() { return linesAt(LogLevel::Error); }
+size_t warningLines() { return linesAt(LogLevel::Warning); }
 
 class PrefsFileTest : public ::testing::Test {
 protected:
@@ -167,18 +169,19 @@ TEST_F(PrefsFileTest, AwkwardKeysAndValuesRoundTrip) {
   EXPECT_EQ(errorLines(), 0u);
 }
 
-TEST_F(PrefsFileTest, NumbersKeepEveryBit) {
+TEST_F(PrefsFileTest, NumbersKeepEveryBitAndNoNumberReadsAsTheDefault) {
   const std::vector<int> ints = {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
   const std::vector<float> floats = {0.1f, -0.0f, std::numeric_limits<float>::max(),
-                                     std::numeric_limits<float>::denorm_min(),
-                                     -std::numeric_limits<float>::infinity(), 16777217.0f};
+                                     std::numeric_limits<float>::denorm_min(), 16777217.0f};
   {
     auto prefs = open();
     for (size_t i = 0; i < ints.size(); ++i) prefs->setInt("i" + std::to_string(i), ints[i]);
     for (size_t i = 0; i < floats.size(); ++i) prefs->setFloat("f" + std::to_string(i), floats[i]);
     prefs->setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs->setFloat("inf", -std::numeric_limits<float>::infinity());
     prefs->save();
   }
+  Log::clear();
   auto prefs = open();
   for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(prefs->getInt("i" + std::to_string(i), 1), ints[i]);
   for (size_t i = 0; i < floats.size(); ++i) {
@@ -186,7 +189,10 @@ TEST_F(PrefsFileTest, NumbersKeepEveryBit) {
     EXPECT_EQ(read, floats[i]);
     EXPECT_EQ(std::signbit(read), std::signbit(floats[i]));
   }
-  EXPECT_TRUE(std::isnan(prefs->getFloat("nan", 1)));
+  // A value that is no number would stop every sum it enters: it is damage, one line each.
+  EXPECT_EQ(prefs->getFloat("nan", 1), 1);
+  EXPECT_EQ(prefs->getFloat("inf", 1), 1);
+  EXPECT_EQ(warningLines(), 2u);
 }
 
 TEST_F(PrefsFileTest, AFailedSaveIsLoggedAndKeepsTheChangesForTheNextSave) {
@@ -307,6 +313,47 @@ TEST_F(PrefsLocation, FileInCreatesTheMissingDirectory) {
   EXPECT_EQ(Prefs::fileIn(nested), nested / "prefs.sqlite3");
   EXPECT_TRUE(std::filesystem::is_directory(nested));
   EXPECT_EQ(Prefs::fileIn(nested), nested / "prefs.sqlite3") << "an existing directory is fine";
+}
+
+}  // namespace
+
+namespace {
+
+// Rows written behind the store's back, as another program or an old build might.
+void writeRaw(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST_F(PrefsFileTest, EntriesThatCannotBeTheirKindAreSkippedOneLineEachAndTheRestKept) {
+  open()->save();
+  writeRaw(dir.store(),
+           "INSERT INTO prefs VALUES('coins', 0, 1099511627776);"  // 2^40: its low 32 bits are 0
+           "INSERT INTO prefs VALUES('level', 0, 'three');"
+           "INSERT INTO prefs VALUES('xp', 1, NULL);"
+           "INSERT INTO prefs VALUES('name', 2, 'Bibi');");
+  Log::clear();
+  auto prefs = open();
+  EXPECT_EQ(prefs->getInt("coins", 50), 50);
+  EXPECT_EQ(prefs->getInt("level", 1), 1);
+  EXPECT_EQ(prefs->getFloat("xp", 0), 0);
+  EXPECT_EQ(prefs->getString("name"), "Bibi");
+  EXPECT_EQ(warningLines(), 3u);
+}
+
+TEST_F(PrefsFileTest, AValueReadAsAnotherKindOrOutOfRangeIsReportedOncePerKey) {
+  auto prefs = Prefs::inMemory();
+  prefs->setString("coins", "100");
+  prefs->setInt("StrokaLevel1", -5);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(prefs->getInt("coins", 50), 50);
+    EXPECT_EQ(prefs->getIntInRange("StrokaLevel1", 100, 0, 100), 100);
+  }
+  EXPECT_EQ(warningLines(), 2u);
+  EXPECT_TRUE(Log::contains("Preference 'coins' holds text, not a whole number; it reads as its default"));
+  EXPECT_TRUE(Log::contains("Preference 'StrokaLevel1' holds -5, outside 0..100; it reads as its default"));
 }
 
 }  // namespace
