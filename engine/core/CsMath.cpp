@@ -111,6 +111,17 @@ int32_t wrapAdd(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)
 int32_t wrapSub(int32_t a, int32_t b) { return int32_t(uint32_t(a) - uint32_t(b)); }
 int32_t wrapMul(int32_t a, int32_t b) { return int32_t(uint32_t(a) * uint32_t(b)); }
 
+int32_t saturatingAdd(int32_t a, int32_t b) {
+  const int64_t sum = int64_t(a) + int64_t(b);
+  return int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t saturatingSub(int32_t a, int32_t b) {
+  const int64_t difference = int64_t(a) - int64_t(b);
+  return int32_t(
+      std::clamp<int64_t>(difference, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 float moveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target >= current ? maxDelta : -maxDelta);

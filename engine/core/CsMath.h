@@ -35,6 +35,9 @@ float rangeFloat(Random& random, float min, float maxInclusive);
 int32_t wrapAdd(int32_t a, int32_t b);
 int32_t wrapSub(int32_t a, int32_t b);
 int32_t wrapMul(int32_t a, int32_t b);
+// Sums that stop at the 32-bit limits instead of wrapping: balances and counts use these.
+int32_t saturatingAdd(int32_t a, int32_t b);
+int32_t saturatingSub(int32_t a, int32_t b);
 
 // Steps from current toward target by at most maxDelta, never past it.
 float moveTowards(float current, float target, float maxDelta);

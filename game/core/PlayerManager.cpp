@@ -22,6 +22,8 @@ namespace game {
 namespace {
 
 constexpr const char* kEpochKey = "timeOnSaveEpoch";
+// The largest day-clock value: the 31st at 23:59:59.
+constexpr int kLastClockValue = 31 * 86400 + 86399;
 
 // The stored epoch is a string of decimal digits (an int pref cannot hold it).
 std::optional<int64_t> parseEpoch(const std::string& text) {
@@ -69,21 +71,32 @@ void PlayerManager::AutoSavePlayerData() {
 
 void PlayerManager::AutoLoadPlayerData() {
   const engine::Prefs& prefs = engine::Prefs::active();
-  _timeOnSave = prefs.getInt("timeOnSave");
+  _timeOnSave = prefs.getIntInRange("timeOnSave", 0, 0, kLastClockValue);
   _timeOnSaveEpoch.reset();
   if (prefs.hasKey(kEpochKey)) {
     _timeOnSaveEpoch = parseEpoch(prefs.getString(kEpochKey));
     if (!_timeOnSaveEpoch)
       engine::Log::warning(std::string("Ignoring a damaged \"") + kEpochKey + "\"; the time away is measured by the day clock");
   }
-  if (play) play->value = prefs.getFloat("playValue");
-  if (eat) eat->value = prefs.getFloat("eatValue");
-  if (wc) wc->value = prefs.getFloat("wcValue");
-  if (sleep) {
-    sleep->value = prefs.getFloat("sleepValue");
-    sleep->showOnBar();
-  }
+  loadMeter(play, "playValue");
+  loadMeter(eat, "eatValue");
+  loadMeter(wc, "wcValue");
+  loadMeter(sleep, "sleepValue");
+  if (sleep) sleep->showOnBar();
   isAwake = prefs.getInt("isAwake") == 1;
+}
+
+// A meter never leaves 0..100; a stored value outside (another program's, or an old save's) is
+// brought back, in the store too, with one log line.
+void PlayerManager::loadMeter(NeedMeter* meter, const std::string& key) {
+  if (!meter) return;
+  engine::Prefs& prefs = engine::Prefs::active();
+  const float stored = prefs.getFloat(key);
+  meter->value = engine::cs::clamp(stored, 0.f, 100.f);
+  if (meter->value == stored) return;
+  engine::Log::warning("Stored " + key + " " + engine::cs::formatGeneral(stored) + " is outside 0..100; using " +
+                       engine::cs::formatGeneral(meter->value));
+  prefs.setFloat(key, meter->value);
 }
 
 void PlayerManager::Init() {

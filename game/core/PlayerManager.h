@@ -74,6 +74,7 @@ private:
   float secondsAway(int32_t now) const;
   void stampSaveTime();
   std::array<NeedMeter*, 4> meters() const;
+  static void loadMeter(NeedMeter* meter, const std::string& key);
   engine::GameObject* character() const;
 
   ManagerStatus status_ = ManagerStatus::Shutdown;

@@ -1,8 +1,10 @@
 #include "game/data/CatalogueSchema.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -86,19 +88,65 @@ void expectInt32(const json& record, std::string_view key, const Place& place) {
   fail(place.member(key) + " must be an integer, found " + kindOf(value));
 }
 
+// Prices and level rewards far past anything a player earns would let one purchase or level-up
+// wrap the balance; a catalogue that asks for them is refused.
+constexpr int64_t kMaxAmount = 1'000'000;
+
+void expectAmount(const json& record, std::string_view key, const Place& place) {
+  const json& value = record.at(std::string(key));
+  const int64_t n = value.get<int64_t>();
+  if (n < 0 || n > kMaxAmount)
+    fail(place.member(key) + " must be between 0 and " + std::to_string(kMaxAmount) + ", found " + value.dump());
+}
+
+// An id becomes a save key (the ownership mark) and a piece of picture paths: letters, digits and
+// '-' with at least one '-', which none of the game's own save keys has.
+void expectId(const std::string& id, const Place& place) {
+  const bool usable = id.find('-') != std::string::npos && std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+  });
+  if (!usable)
+    fail(place.member("id") + " " + json(id).dump() +
+         " must be letters, digits and '-' with at least one '-' (it names a saved value)");
+}
+
+// Every id once across the whole catalogue: the same id would share one ownership mark.
+class IdRegister {
+public:
+  void add(const json& record, const Place& place) {
+    const std::string id = record.at("id").get<std::string>();
+    expectId(id, place);
+    const auto [it, isNew] = places_.emplace(id, place.text());
+    if (!isNew) fail(place.member("id") + " " + json(id).dump() + " is already the id of " + it->second);
+  }
+
+private:
+  std::map<std::string, std::string, std::less<>> places_;
+};
+
 void expectString(const json& record, std::string_view key, const Place& place) {
   const json& value = require(record, key, place);
   if (!value.is_string()) fail(place.member(key) + " must be a string, found " + kindOf(value));
 }
 
-void checkRecords(const json& array, Place place, std::initializer_list<std::string_view> strings,
-                  std::initializer_list<std::string_view> integers) {
+// What a list's records hold: their text and whole-number members, which of those are amounts,
+// and whether they carry a catalogue id.
+struct RecordShape {
+  std::initializer_list<std::string_view> strings;
+  std::initializer_list<std::string_view> integers;
+  std::initializer_list<std::string_view> amounts;
+  IdRegister* ids = nullptr;
+};
+
+void checkRecords(const json& array, Place place, const RecordShape& shape) {
   for (size_t i = 0; i < array.size(); ++i) {
     place.index = i;
     const json& record = array[i];
     expectObject(record, place);
-    for (std::string_view key : strings) expectString(record, key, place);
-    for (std::string_view key : integers) expectInt32(record, key, place);
+    for (std::string_view key : shape.strings) expectString(record, key, place);
+    for (std::string_view key : shape.integers) expectInt32(record, key, place);
+    for (std::string_view key : shape.amounts) expectAmount(record, key, place);
+    if (shape.ids) shape.ids->add(record, place);
   }
 }
 
@@ -108,34 +156,37 @@ const json& requireSection(const json& document, std::string_view name) {
   return section;
 }
 
-void checkItemCategories(const json& document) {
+void checkItemCategories(const json& document, IdRegister& ids) {
   for (const auto& category : catalogue::kItemCategories) {
     const json& section = requireSection(document, category.section);
     const Place arrayPlace{category.section, {}, {}};
     checkRecords(requireArray(section, category.name, arrayPlace), Place{category.section, category.name, {}},
-                 {"id", "title"}, {"levelUnlock", "price"});
+                 {{"id", "title"}, {"levelUnlock", "price"}, {"price"}, &ids});
   }
 }
 
-void checkFood(const json& document) {
+void checkFood(const json& document, IdRegister& ids) {
   const json& section = requireSection(document, catalogue::kFoodSection);
   for (std::string_view name : catalogue::kFoodCategories)
     checkRecords(requireArray(section, name, Place{catalogue::kFoodSection, {}, {}}),
-                 Place{catalogue::kFoodSection, name, {}}, {"id", "title"},
-                 {"levelUnlock", "price", "restors", "shelf"});
+                 Place{catalogue::kFoodSection, name, {}},
+                 {{"id", "title"}, {"levelUnlock", "price", "restors", "shelf"}, {"price"}, &ids});
 }
 
 void checkLevels(const json& document) {
-  checkRecords(requireArray(document, catalogue::kLevels, Place{}), Place{catalogue::kLevels, {}, {}}, {},
-               {"id", "xp", "coins"});
+  const json& levels = requireArray(document, catalogue::kLevels, Place{});
+  // Without a level there is nothing to level up to and the XP bar has no end.
+  if (levels.empty()) fail(std::string(catalogue::kLevels) + " must list at least one level");
+  checkRecords(levels, Place{catalogue::kLevels, {}, {}}, {{}, {"id", "xp", "coins"}, {"coins"}, nullptr});
 }
 
 }  // namespace
 
 void CatalogueSchema::check(const json& document) {
   if (!document.is_object()) fail(std::string("the document must be an object, found ") + kindOf(document));
-  checkItemCategories(document);
-  checkFood(document);
+  IdRegister ids;
+  checkItemCategories(document, ids);
+  checkFood(document, ids);
   checkLevels(document);
 }
 

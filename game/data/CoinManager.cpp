@@ -1,8 +1,10 @@
 #include "game/data/CoinManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/CsMath.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/TextLabel.h"
@@ -17,18 +19,23 @@ const std::string kCoinsKey = "coins";
 
 void CoinManager::Startup() {
   value = engine::Prefs::active().getInt(kCoinsKey, kStartingCoins);
+  if (value < 0) {
+    engine::Log::warning("Stored coins " + std::to_string(value) + " are below 0; the balance starts at 0");
+    value = 0;
+  }
   refreshDisplays();
   status_ = ManagerStatus::Started;
 }
 
 void CoinManager::AddCoins(int32_t amount) {
-  value = engine::cs::wrapAdd(value, amount);
+  value = std::max(0, engine::cs::saturatingAdd(value, amount));
   store();
   if (world().activeSceneIndex() == scenes::kMainSceneIndex) refreshDisplays();
 }
 
 void CoinManager::RemoveCoins(int32_t amount) {
-  value = engine::cs::wrapSub(value, amount);
+  // Callers check the balance first; a balance never goes below 0 all the same.
+  value = std::max(0, engine::cs::saturatingSub(value, amount));
   store();
   refreshDisplays();
 }
@@ -36,8 +43,10 @@ void CoinManager::RemoveCoins(int32_t amount) {
 void CoinManager::onUpdate() {
   // Only a started manager: a house whose catalogue failed must leave the save alone.
   if (status_ != ManagerStatus::Started) return;
-  AddCoins(1);
-  RemoveCoins(1);
+  // One in and one out: the balance stays, is rewritten and shown even when another part
+  // changed `value` directly. Done without the sums, which would stop at the limit.
+  store();
+  refreshDisplays();
 }
 
 void CoinManager::store() const { engine::Prefs::active().setInt(kCoinsKey, value); }

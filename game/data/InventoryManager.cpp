@@ -129,7 +129,7 @@ void InventoryManager::Save() {
 
 void InventoryManager::AddItem(const std::string& name) {
   if (int32_t* count = _items.find(name))
-    *count = engine::cs::wrapAdd(*count, 1);
+    *count = engine::cs::saturatingAdd(*count, 1);
   else
     _items.insert(name, 1);
 }

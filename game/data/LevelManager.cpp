@@ -1,5 +1,6 @@
 #include "game/data/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -79,7 +80,14 @@ void LevelManager::Startup() {
     engine::Log::warning("Stored level " + std::to_string(level_) + " is not a level; starting from 1");
     level_ = 1;
   }
-  _xp = prefs.getFloat(kXpKey, 0);
+  // The table's last level is as far as levelling up goes.
+  const int32_t highest = std::max(1, _maxLevel - 1);
+  if (level_ > highest) {
+    engine::Log::warning("Stored level " + std::to_string(level_) + " is past the highest, " +
+                         std::to_string(highest) + "; using that");
+    level_ = highest;
+  }
+  _xp = std::max(prefs.getFloat(kXpKey, 0), 0.f);
   requireLevel(level_);
   setText(levelText, std::to_string(level_));
   if (xpSlid) xpSlid->setMaxValue(_xpToLevelUp);

@@ -1,5 +1,7 @@
 #include "game/needs/NeedMeter.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/CsMath.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +28,8 @@ void NeedMeter::showOnBar() {
 engine::Routine NeedMeter::IncValue() {
   incValueRoutineIsRunning = true;
   for (int i = 0; float(i) <= incValue && value < 100; ++i) {
-    value = raised(value);
+    // Never past 100, also for the faster gym step.
+    value = std::min(raised(value), 100.f);
     showOnBar();
     SetPercentageText();
     afterIncStep();
@@ -40,7 +43,9 @@ engine::Routine NeedMeter::IncValue() {
 engine::Routine NeedMeter::DecValue() {
   decValueRoutineIsRunning = true;
   while (value > 0) {
-    value -= 1;
+    // A fractional value left by the time away ends at 0, not below: a pet whose needs all
+    // show 0 must count as empty.
+    value = std::max(value - 1, 0.f);
     showOnBar();
     SetPercentageText();
     afterDecStep();

@@ -19,7 +19,8 @@ void Stroksi::INcDec() {
   IncStrokaValue();
 }
 
-void Stroksi::onCreate() { StrokaLevel = engine::Prefs::active().getInt("StrokaLevel1", StrokaLevel); }
+// The level is 100 at the end of every frame and one less within one: anything else is damage.
+void Stroksi::onCreate() { StrokaLevel = engine::Prefs::active().getIntInRange("StrokaLevel1", StrokaLevel, 0, 100); }
 
 void Stroksi::onUpdate() {
   INcDec();

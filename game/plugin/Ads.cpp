@@ -109,7 +109,7 @@ void Ads::payGift() {
     engine::Log::warning("Ads: the gift found no coin manager; nothing paid");
     return;
   }
-  coins->value = engine::cs::wrapAdd(coins->value, kGiftCoins);
+  coins->value = engine::cs::saturatingAdd(coins->value, kGiftCoins);
   engine::Prefs::active().setInt("coins", coins->value);
   engine::Prefs::active().save();
 }

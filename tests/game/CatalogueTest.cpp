@@ -186,13 +186,13 @@ TEST_F(CatalogueTest, StringValuesAreTheMessagesOfAnArray) {
   EXPECT_TRUE(db.GetStringValue("Levels", "x").empty());
 }
 
-TEST_F(CatalogueTest, IntegersAtTheEdgesOf32BitsAreAccepted) {
+TEST_F(CatalogueTest, IntegersAtTheEdgesOf32BitsAreAcceptedWhereTheyAreNoAmount) {
   json document = smallCatalogue();
   document["Levels"][3]["xp"] = 2147483647;
-  document["Levels"][3]["coins"] = -2147483648LL;
+  document["Levels"][3]["id"] = -2147483648LL;
   const std::vector<game::Level> levels = startedDatabase(document).GetLevelList();
   EXPECT_EQ(levels[3].Xp, 2147483647);
-  EXPECT_EQ(levels[3].Coins, -2147483647 - 1);
+  EXPECT_EQ(levels[3].Id, -2147483647 - 1);
 }
 
 TEST_F(CatalogueTest, TheShippedCatalogueLoads) {
@@ -257,6 +257,22 @@ const BrokenCase kBroken[] = {
      "Items.json: Levels must be an array, found an object"},
     {"LevelWithoutCoins", [] { return planted([](json& d) { at(d, "/Levels/0").erase("coins"); }); },
      "Items.json: missing \"coins\" in Levels[0]"},
+    {"NumberTooLargeForADouble", [] { return std::string(R"({"Levels": [{"id": 1e330}]})"); },
+     "Items.json: not valid JSON (a number too large at byte 24)"},
+    {"NoLevels", [] { return planted([](json& d) { d["Levels"] = json::array(); }); },
+     "Items.json: Levels must list at least one level"},
+    {"NegativeLevelReward", [] { return planted([](json& d) { at(d, "/Levels/2/coins") = -2147483648LL; }); },
+     "Items.json: Levels[2].coins must be between 0 and 1000000, found -2147483648"},
+    {"PriceBeyondReason", [] { return planted([](json& d) { at(d, "/living-room/tv/1/price") = 2147483647; }); },
+     "Items.json: living-room/tv[1].price must be between 0 and 1000000, found 2147483647"},
+    {"IdOfASaveKey", [] { return planted([](json& d) { at(d, "/wardrobe/hats/0/id") = "coins"; }); },
+     "Items.json: wardrobe/hats[0].id \"coins\" must be letters, digits and '-' with at least one '-' (it names a "
+     "saved value)"},
+    {"IdTwice",
+     [] {
+       return planted([](json& d) { at(d, "/food/drinks/0/id") = at(d, "/living-room/tv/0/id"); });
+     },
+     "Items.json: food/drinks[0].id \"living-tv-1-Box\" is already the id of living-room/tv[0]"},
 };
 
 class BrokenCatalogue : public CatalogueTest, public ::testing::WithParamInterface<BrokenCase> {};

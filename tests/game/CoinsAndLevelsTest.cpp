@@ -89,9 +89,9 @@ TEST_F(EconomyTest, TheBalanceIsStoredOnEveryChangeAndShownEvenWhenSetDirectly) 
   coins().AddCoins(25);
   EXPECT_EQ(store_->getInt("coins"), 346);
   EXPECT_EQ(text("coinDisplay"), "346");
-  coins().RemoveCoins(400);  // the manager never refuses; callers test value first
-  EXPECT_EQ(coins().value, -54);
-  EXPECT_EQ(coins().coinDisplaySupermarket->text(), "-54");
+  coins().RemoveCoins(400);  // callers test value first; the balance still never goes below 0
+  EXPECT_EQ(coins().value, 0);
+  EXPECT_EQ(coins().coinDisplaySupermarket->text(), "0");
 
   coins().value = 77;  // another Part pays directly
   game_->step(1);

@@ -118,7 +118,7 @@ TEST_F(NeedRoutines, TheLongToiletVisitEndsWithTheFlushAndThePetBackOnItsFeet) {
   EXPECT_EQ(anim.currentStateName(), "1_Idle");
 }
 
-TEST_F(NeedRoutines, InTheGymEveryPlayPointCountsFivePercentMoreAndTheRiseStopsPastAHundred) {
+TEST_F(NeedRoutines, InTheGymEveryPlayPointCountsFivePercentMoreAndTheRiseStopsAtAHundred) {
   startHouse(50, 50, 50, 50);
   game.run(0.2f);  // past the reopening of the stored room
   Managers::Room()->goToGym();
@@ -129,9 +129,9 @@ TEST_F(NeedRoutines, InTheGymEveryPlayPointCountsFivePercentMoreAndTheRiseStopsP
   play.IncPlayValue();
   EXPECT_FLOAT_EQ(play.value, 95.55f);
   game.run(0.25f, 0.05f);
-  EXPECT_FLOAT_EQ(play.value, 101.3775f);
+  EXPECT_FLOAT_EQ(play.value, 100.f);
   game.run(1.f, 0.05f);
-  EXPECT_FLOAT_EQ(play.value, 101.3775f);
+  EXPECT_FLOAT_EQ(play.value, 100.f);
   EXPECT_FALSE(play.incValueRoutineIsRunning);
   EXPECT_EQ(xp() - before, 2.f);
   EXPECT_EQ(game.textOf("PlayPercentageText"), "100 %");
@@ -143,10 +143,10 @@ TEST(NeedCaptions, ShowTheClampedValueRoundedHalfAwayFromZero) {
   for (auto [value, caption] : cases) EXPECT_EQ(game::NeedMeter::percentageCaption(value), caption) << value;
 }
 
-TEST_F(NeedRoutines, AFallThatGoesBelowZeroStillShowsZero) {
+TEST_F(NeedRoutines, AFallFromAFractionEndsAtZeroNotBelow) {
   startHouse(50, 50, 50, 0.4f);
   game::SleepManager& sleep = game.sleep();
-  EXPECT_FLOAT_EQ(sleep.value, -0.6f);
+  EXPECT_FLOAT_EQ(sleep.value, 0.f);
   EXPECT_EQ(game.textOf("SleepPercentageText"), "0 %");
 }
 
