@@ -1,5 +1,8 @@
 """Regenerates every picture of assets/art from the scripts in this folder."""
 
+import art_colorswitch
+import art_dropthebox
+import art_numbershooter
 import generate_items
 import generate_pet
 import generate_props
@@ -9,7 +12,8 @@ import generate_voice
 
 
 def main():
-    for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items, generate_voice):
+    for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items, generate_voice,
+                   art_numbershooter, art_dropthebox, art_colorswitch):
         module.main()
 
 
