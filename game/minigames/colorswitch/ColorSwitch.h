@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/minigames/colorswitch/LevelCS.h"
+#include "game/minigames/colorswitch/Line.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class SwitchScript;
+
+// Color switch's controller: runs the level table, sends cars down the lines and flips every
+// switch at once on a tap.
+class ColorSwitch : public engine::Component {
+public:
+  // Laid out in UI units, 100 to a world unit, as the art is drawn.
+  static constexpr float kWorldPerUi = 0.01f;
+  static constexpr int32_t kLives = 5;
+  static constexpr std::string_view onSprite = "minigames/colorswitch/switch_on";
+  static constexpr std::string_view offSprite = "minigames/colorswitch/switch_off";
+  static constexpr std::string_view carOnSprite = "minigames/colorswitch/car_on";
+  static constexpr std::string_view carOffSprite = "minigames/colorswitch/car_off";
+
+  static ColorSwitch* Instance;
+  static float s_moveSpeed;
+  static bool gameOn;
+  static int32_t level;
+  static int32_t noOfLives;
+  static int32_t numberOfContacts;
+  static int32_t contactsRequired;
+  static void resetStatics();
+
+  std::vector<LevelCS> levels;
+  std::vector<Line> lines;
+  std::vector<SwitchScript*> switches;  // switches[i] belongs to lines[i]
+  engine::Text* livesDisplay = nullptr;
+  engine::Text* scoreDisplay = nullptr;
+  engine::AudioSource* Klik = nullptr;
+  std::shared_ptr<engine::AudioClip> gameover, kliks, flip;
+  int32_t activeLines = 0;
+  float topScrLimit = 0;
+
+  void StartGame();
+  void GameOver();
+  void LoadLevel(int32_t levelIndex);
+  void GenerateMovingObj();
+  void RemoveOneLife();
+  // After a switch caught a car: the next level when the score reached it, and the score shown.
+  void caught();
+
+  void onCreate() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+  ENGINE_OPERATIONS(ColorSwitch, ENGINE_OP(GenerateMovingObj))
+
+private:
+  void flipAll();
+  void showLives();
+  void showScore();
+  void hideAllCars();
+};
+
+}  // namespace game

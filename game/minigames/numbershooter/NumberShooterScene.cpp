@@ -1,0 +1,135 @@
+#include "game/minigames/numbershooter/NumberShooterScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundRecipe.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/resources/Resources.h"
+#include "game/minigames/numbershooter/BulletDestroyer.h"
+#include "game/minigames/numbershooter/BulletScript.h"
+#include "game/minigames/numbershooter/NumberShooterMain.h"
+#include "game/minigames/numbershooter/ObstacleScript.h"
+#include "game/minigames/numbershooter/ObstaclesManager.h"
+#include "game/minigames/numbershooter/PlayerControl.h"
+#include "game/minigames/numbershooter/ShooterArt.h"
+
+namespace game {
+namespace {
+// Scene values, in world units (100 UI units each); reasons in docs/minigames.md.
+constexpr float kViewHalfHeight = 9.6f;   // the 1080 x 1920 reference screen, one pixel per UI unit
+constexpr float kShipStartY = -6.f;       // low on the screen: rows come in from the top
+constexpr int kRows = 3;
+constexpr int kBlocksPerRow = 5;
+constexpr float kRowWidth = 1040;         // UI units: five blocks across the narrowest phone view
+constexpr float kBlockSize = 2.f;
+constexpr int kBullets = 12;              // 0.3 s apart, about 3 s to leave the view
+constexpr float kDestroyerHeight = 10.6f; // above the view when no phone shape matches
+// The palette's ink, dark on every block colour.
+constexpr engine::Color kNumberInk{46.f / 255, 30.f / 255, 42.f / 255};
+
+std::shared_ptr<engine::AudioClip> sound(const char* name) {
+  return engine::SoundRecipe::loadClip(engine::Resources::assetRoot() / "sound" / name);
+}
+
+engine::SpriteRenderer& picture(engine::GameObject& object, std::string_view sprite, engine::Vec2 size, int order) {
+  auto& renderer = object.addComponent<engine::SpriteRenderer>();
+  renderer.setSprite(sprite);
+  renderer.setSize(size);
+  renderer.setSortingOrder(order);
+  return renderer;
+}
+
+// A body that Box2D moves only when the game moves it; it is there so its triggers meet the
+// blocks' and the remover's.
+void floatingBody(engine::GameObject& object, engine::Vec2 size, bool trigger) {
+  auto& body = object.addComponent<engine::Rigidbody2D>();
+  body.setGravityScale(0);
+  body.setFreezeRotation(true);
+  auto& box = object.addComponent<engine::BoxCollider2D>();
+  box.setSize(size);
+  box.setTrigger(trigger);
+}
+
+PlayerControl& buildShip(engine::World& world) {
+  engine::GameObject& ship = world.createObject("Player");
+  ship.transform().setPosition({0, kShipStartY, 0});
+  picture(ship, ShooterArt::ship, {1.6f, 2.2f}, 3);
+  floatingBody(ship, {0.9f, 1.6f}, false);
+  auto& control = ship.addComponent<PlayerControl>();
+  auto& gun = ship.addComponent<engine::AudioSource>();
+  auto shot = sound("numbershooter/shot.json");
+  for (int i = 0; i < kBullets; ++i) {
+    engine::GameObject& bullet = world.createObject("Bullet");
+    picture(bullet, ShooterArt::bullet, {0.44f, 0.72f}, 2);
+    floatingBody(bullet, {0.3f, 0.6f}, true);
+    auto& script = bullet.addComponent<BulletScript>();
+    script.audio = &gun;
+    script.click = shot;
+    control.bullets.push_back(&script);
+  }
+  return control;
+}
+
+ObstaclesManager& buildRow(engine::World& world, int index) {
+  engine::GameObject& row = world.createObject("Row" + std::to_string(index));
+  auto& manager = row.addComponent<ObstaclesManager>();
+  manager.rowWidth = kRowWidth;
+  auto& sounds = row.addComponent<engine::AudioSource>();
+  auto hit = sound("numbershooter/hit.json");
+  auto broken = sound("numbershooter/break.json");
+  for (int i = 0; i < kBlocksPerRow; ++i) {
+    engine::GameObject& block = world.createObject("Block", &row.transform());
+    picture(block, ShooterArt::blockFor(1), {kBlockSize, kBlockSize}, 1);
+    auto& box = block.addComponent<engine::BoxCollider2D>();
+    box.setTrigger(true);
+    auto& script = block.addComponent<ObstacleScript>();
+    script.sounds = &sounds;
+    script.hitClip = hit;
+    script.breakClip = broken;
+    engine::GameObject& number = world.createObject("Number", &block.transform());
+    auto& label = number.addComponent<engine::TextLabel>();
+    label.setCharacterSize(0.9f);
+    label.setBold(true);
+    label.setColor(kNumberInk);
+    label.setSortingOrder(2);
+    manager.obstacles.push_back(&script);
+  }
+  return manager;
+}
+
+}  // namespace
+
+void buildNumberShooterScene(engine::World& world) {
+  world.system<engine::Physics2D>();
+  // The ship first: it moves before the camera follows it in the same frame.
+  PlayerControl& ship = buildShip(world);
+  engine::Camera& camera = engine::Camera::createFlatMain(world, kViewHalfHeight);
+  engine::GameObject& view = camera.gameObject();
+  engine::GameObject& sky = world.createObject("Background", &view.transform());
+  sky.transform().setLocalPosition({0, 0, 10});
+  picture(sky, ShooterArt::background, {10.8f, 19.2f}, -10);
+  engine::GameObject& destroyer = world.createObject("BulletDestroyer", &view.transform());
+  destroyer.transform().setLocalPosition({0, kDestroyerHeight, 10});
+  destroyer.addComponent<engine::BoxCollider2D>().setTrigger(true);
+  destroyer.getComponent<engine::BoxCollider2D>()->setSize({30, 1});
+  destroyer.addComponent<BulletDestroyer>();
+
+  auto& main = view.addComponent<NumberShooterMain>();
+  main.player = &ship;
+  main.bulletDestroyer = &destroyer.transform();
+  for (int i = 0; i < kRows; ++i) main.obstacles.push_back(&buildRow(world, i));
+  main.asrc = &view.addComponent<engine::AudioSource>();
+  main.kliks = sound("arcade/start.json");
+  main.gameover = sound("arcade/gameover.json");
+  main.swich = sound("arcade/switch.json");
+}
+
+}  // namespace game
