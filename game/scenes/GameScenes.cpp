@@ -1,6 +1,9 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "game/minigames/colorswitch/ColorSwitchScene.h"
+#include "game/minigames/dropthebox/DropTheBoxScene.h"
+#include "game/minigames/numbershooter/NumberShooterScene.h"
 #include "game/plugin/Ads.h"
 
 namespace game::scenes {
@@ -9,6 +12,9 @@ void registerGameScenes(engine::World& world, engine::PluginBridge* plugin) {
   Ads::setBridge(plugin);
   world.registerScene(kStartSceneIndex, kStartSceneName, buildStartScene);
   world.registerScene(kMainSceneIndex, kMainSceneName, buildMainScene);
+  world.registerScene(kColorSwitchSceneIndex, "ColorSwitch", buildColorSwitchScene);
+  world.registerScene(kNumberShooterSceneIndex, "NumberShooter", buildNumberShooterScene);
+  world.registerScene(kDropTheBoxSceneIndex, "DropTheBox", buildDropTheBoxScene);
 }
 
 }  // namespace game::scenes

@@ -12,6 +12,12 @@
 #include "game/core/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/minigames/MiniGames.h"
+#include "game/minigames/colorswitch/ColorSwitch.h"
+#include "game/minigames/colorswitch/SwitchScript.h"
+#include "game/minigames/dropthebox/DropTheBox.h"
+#include "game/minigames/numbershooter/NumberShooterMain.h"
+#include "game/minigames/numbershooter/ObstacleScript.h"
+#include "game/minigames/numbershooter/PlayerControl.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/HappinesMiniGames.h"
 #include "game/needs/PlayManager.h"
@@ -43,6 +49,12 @@ constexpr const char* kPlainPetController = R"({
 void resetStatics() {
   game::Managers::resetStatics();
   game::MiniGames::resetStatics();
+  game::NumberShooterMain::resetStatics();
+  game::ObstacleScript::resetStatics();
+  game::PlayerControl::resetStatics();
+  game::DropTheBox::resetStatics();
+  game::ColorSwitch::resetStatics();
+  game::SwitchScript::resetStatics();
   game::LightToggle::resetStatics();
   engine::AnimatorController::clearCache();
   game::Ads::resetStatics();
