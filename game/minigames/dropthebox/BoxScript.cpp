@@ -9,9 +9,9 @@
 namespace game {
 
 void BoxScript::onCollisionEnter2D(const engine::Collision2D& collision) {
-  if (!collision.otherCollider) return;
+  if (!collision.collider) return;
   if (knock && thud) knock->playOneShot(thud);
-  if (collision.otherCollider->gameObject().name() == "Ground" && gameObject().name() != "FirstBox" &&
+  if (collision.collider->gameObject().name() == "Ground" && gameObject().name() != "FirstBox" &&
       !DropTheBox::gameOver) {
     DropTheBox::gameOver = true;
     if (DropTheBox::Instance) DropTheBox::Instance->GameOver();

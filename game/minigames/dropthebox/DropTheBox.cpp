@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -92,6 +94,7 @@ engine::GameObject& DropTheBox::hangNewBox() {
   box.transform().setLocalPosition({0, 0, 0});
   box.transform().setLocalEulerAngles({0, 0, 0});
   box.transform().setLocalScale({kBoxScale, kBoxScale, kBoxScale});
+  if (auto* shape = box.getComponent<engine::Collider2D>()) world().system<engine::Physics2D>().rebuild(*shape);
   auto* body = box.getComponent<engine::Rigidbody2D>();
   if (body) body->setGravityScale(0);
   if (auto* picture = box.getComponent<engine::SpriteRenderer>(); picture && !boxSprites.empty())
