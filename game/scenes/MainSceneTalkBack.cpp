@@ -78,7 +78,7 @@ void voicePanel(engine::World& world, GameObject& stop, SceneManagera& loop) {
   uiPicture(world, "Checkmark", box.transform(), {0, 0}, {72, 72}, "ui/check_mark");
   auto& effect = box.addComponent<engine::Toggle>();
   effect.setIsOnWithoutNotify(true);
-  caption(world, "EffectCaption", panel, {40, -115}, "Pet voice").setAlignment(engine::TextAnchor::MiddleLeft);
+  caption(world, "EffectCaption", panel, {115, -115}, "Pet voice").setAlignment(engine::TextAnchor::MiddleLeft);
 
   pitch.onValueChanged().add([&loop, &pitch](float) { loop.UpdateScrollBarPitch(&pitch); });
   fft.onValueChanged().add([&loop, &fft](float) { loop.UpdateScrollBarFFT(&fft); });
@@ -96,8 +96,9 @@ GameObject& micButton(engine::World& world, const char* name, GameObject& icon, 
   image.setPreserveAspect(true);
   Iconclick& press = addIconPress(face);
   auto& button = face.addComponent<engine::Button>();
-  button.addClick(loop, operation);
+  // The press shows before the face it was made on goes away.
   button.addClick(press, "Klik");
+  button.addClick(loop, operation);
   addClickSound(button);
   return face;
 }
@@ -117,9 +118,11 @@ AudioPlayer& player(engine::World& world, engine::AudioMixer& mixer) {
   return object.addComponent<AudioPlayer>();
 }
 
-void soundSwitch(GameObject& volume, engine::AudioMixer& houseMixer) {
+void soundSwitch(engine::World& world, GameObject& volume, engine::AudioMixer& houseMixer) {
   Iconclick& press = addIconPress(volume);
   auto& toggle = volume.addComponent<engine::Toggle>();
+  // The switch shows its state by its own picture, so the toggle's plain mark stays away.
+  uiElement(world, "Checkmark", volume.transform(), {0, 0}, kIconSize);
   auto& control = volume.addComponent<MicControlC>();
   control.isSoundOn = &toggle;
   control.mixer = &houseMixer;
@@ -143,7 +146,7 @@ void buildTalkBack(MainSceneContext& ctx) {
   loop.mixerPlayer = &mixer;
   GameObject& start = micButton(world, "MicStart", icon, TalkBackIcon::kLook, loop, "ClickButtonStart");
   GameObject& stop = micButton(world, "MicStop", icon, "ui/mic_on_icon", loop, "ClickButtonStop");
-  GameObject& sign = uiPicture(world, "MicSign", stop.transform(), {46, 46}, {44, 44}, "ui/mic_sign").gameObject();
+  GameObject& sign = uiPicture(world, "MicSign", stop.transform(), {44, 44}, {56, 56}, "ui/mic_sign").gameObject();
   voicePanel(world, stop, loop);
   stop.setActive(false);
   loop.buttonStart = &start;
@@ -156,7 +159,7 @@ void buildTalkBack(MainSceneContext& ctx) {
   looks.sign = &sign;
 
   if (engine::AudioMixer* house = world.system<engine::AudioEngine>().findMixer("KarakterZvuk"))
-    soundSwitch(*room.Volume, *house);
+    soundSwitch(world, *room.Volume, *house);
 }
 
 }  // namespace game::scenes

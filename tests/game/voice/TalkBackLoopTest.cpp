@@ -104,6 +104,8 @@ TEST_F(TalkBackHouse, ARecordingCutToNothingSendsThePetBackToIdleAndListensAgain
   ASSERT_TRUE(runUntil(State::Record, 0.5f));
   game.run(1.6f, 0.02f);
   ASSERT_TRUE(petIs("Listen"));
+  ASSERT_TRUE(room().speaktalk) << "the listening animation locks the house";
+  ASSERT_FALSE(room().EatButton->interactable());
   // The buffer's position stays in the silence after the voice, as if it lagged behind the
   // frames that counted the silence: when the silence ends the recording, the cut leaves nothing.
   int clips = 0;
@@ -117,6 +119,8 @@ TEST_F(TalkBackHouse, ARecordingCutToNothingSendsThePetBackToIdleAndListensAgain
   EXPECT_FALSE(player().isPlaying());
   game.run(1.0f, 0.02f);
   EXPECT_FALSE(petIs("Listen"));
+  EXPECT_FALSE(room().speaktalk);
+  for (engine::Button* b : {room().SleepButton, room().EatButton, room().WcButton}) EXPECT_TRUE(b->interactable());
   EXPECT_TRUE(recorder().State() == State::Sleep || recorder().State() == State::Record) << "listening again";
 }
 
