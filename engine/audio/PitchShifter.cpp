@@ -16,8 +16,26 @@ constexpr int kOverlap = 4;
 // Bins quieter than this (relative to a full-scale sine) are never taken for peaks.
 constexpr float kPeakFloor = 1e-6f;
 
-// Into -pi..pi; the phases here stay within a few turns, so one rounding does it.
-float wrapPhase(float phase) { return phase - kTwoPi * std::nearbyint(phase * (1.0f / kTwoPi)); }
+// Into -pi..pi; the phases here stay within a few thousand turns, so one rounding does it
+// (by conversion: the library's rounding is a call on most machines).
+float wrapPhase(float phase) {
+  const float turns = phase * (1.0f / kTwoPi);
+  return phase - kTwoPi * float(int(turns + (turns >= 0.0f ? 0.5f : -0.5f)));
+}
+
+// sin on -pi/2..pi/2 by its series to the 11th power: error below 1e-6.
+float sinNear(float x) {
+  const float s = x * x;
+  return x * (1.0f + s * (-1.6666667e-1f + s * (8.3333333e-3f + s * (-1.9841270e-4f + s * (2.7557319e-6f + s * -2.5052108e-8f)))));
+}
+
+// Sine and cosine of a phase in -pi..pi, folded into the range the series covers.
+void sinCos(float x, float& sine, float& cosine) {
+  constexpr float kHalfPi = 1.57079637f, kPi = 3.14159274f;
+  const float folded = x > kHalfPi ? kPi - x : x < -kHalfPi ? -kPi - x : x;
+  sine = sinNear(folded);
+  cosine = sinNear(kHalfPi - std::fabs(x));
+}
 
 // atan2 by a polynomial on 0..1 (error below 1e-5 rad): three times faster than the
 // library's, and far more exact than a frequency estimate needs.
@@ -201,8 +219,10 @@ void PitchShifter::synthesise() {
   for (int j = 0; j < count; ++j) {
     const float sign = (j & 1) ? -1.0f : 1.0f;
     const float m = outMagnitude_[size_t(j)] * sign;
-    bins[j].r = m * std::cos(outPhase_[size_t(j)]);
-    bins[j].i = m * std::sin(outPhase_[size_t(j)]);
+    float sine = 0.0f, cosine = 0.0f;
+    sinCos(outPhase_[size_t(j)], sine, cosine);
+    bins[j].r = m * cosine;
+    bins[j].i = m * sine;
   }
   bins[0].i = 0.0f;
   bins[count - 1].i = 0.0f;
