@@ -8,6 +8,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/Product.h"
 #include "app/ScriptedInputs.h"
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/Microphone.h"
@@ -33,7 +34,7 @@ int runWindowed(engine::World& world, const app::Options& options) {
     std::fprintf(stderr, "--script: %s\n", error.c_str());
     return 2;
   }
-  engine::SdlApp window(world, {.width = options.windowWidth, .height = options.windowHeight});
+  engine::SdlApp window(world, {.title = app::kProductName, .width = options.windowWidth, .height = options.windowHeight});
   if (!window.ok()) return 1;
   world.loadScene(game::scenes::kStartSceneIndex);
   if (script && !script->play(window, world, error)) {
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   auto options = app::parseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
 
-  auto dataDir = options->dataDir.empty() ? engine::Prefs::defaultDirectory() : options->dataDir;
+  auto dataDir = options->dataDir.empty() ? engine::Prefs::defaultDirectory(app::kDataFolder) : options->dataDir;
   auto store = engine::Prefs::openFile(engine::Prefs::fileIn(dataDir));
   engine::Prefs::setActive(store.get());
   engine::Random::seedShared(options->seed ? *options->seed

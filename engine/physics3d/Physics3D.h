@@ -3,7 +3,7 @@
 
 #include "engine/core/System.h"
 #include "engine/physics3d/ColliderPicker.h"
-#include "engine/physics3d/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics3d/RaycastHit.h"
 #include "engine/physics3d/TriggerPairs.h"
 

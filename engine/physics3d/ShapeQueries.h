@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/physics3d/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics3d/Shapes.h"
 
 namespace engine::shapes {

@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFolder = "pocket-critter";
 constexpr const char* kFileName = "prefs.sqlite3";
 
 Prefs* current = nullptr;
@@ -77,13 +76,13 @@ std::unique_ptr<Prefs> Prefs::unavailable(const std::filesystem::path& file, con
   return inMemory();
 }
 
-std::filesystem::path Prefs::defaultDirectory() {
+std::filesystem::path Prefs::defaultDirectory(const std::string& folder) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   // The XDG rules say to ignore a relative data home.
   if (dataHome && std::filesystem::path(dataHome).is_absolute())
-    return std::filesystem::path(dataHome) / kFolder;
+    return std::filesystem::path(dataHome) / folder;
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : "") / ".local" / "share" / kFolder;
+  return std::filesystem::path(home ? home : "") / ".local" / "share" / folder;
 }
 
 std::filesystem::path Prefs::fileIn(const std::filesystem::path& directory) {

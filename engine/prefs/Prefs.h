@@ -23,8 +23,8 @@ public:
   // A store that never touches a disk.
   static std::unique_ptr<Prefs> inMemory();
 
-  // $XDG_DATA_HOME/pocket-critter, else ~/.local/share/pocket-critter.
-  static std::filesystem::path defaultDirectory();
+  // $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>; the app names the folder.
+  static std::filesystem::path defaultDirectory(const std::string& folder);
   // The store file in `directory`, which is created when missing.
   static std::filesystem::path fileIn(const std::filesystem::path& directory);
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics3d/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

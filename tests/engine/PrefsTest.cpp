@@ -294,16 +294,16 @@ TEST_F(PrefsLocation, DefaultDirectoryFollowsXdgDataHomeThenHome) {
     const char* expected;
   };
   const Case cases[] = {
-      {"/data/me", "/data/me/pocket-critter"},
-      {nullptr, "/home/me/.local/share/pocket-critter"},
-      {"", "/home/me/.local/share/pocket-critter"},
-      {"relative/data", "/home/me/.local/share/pocket-critter"},
+      {"/data/me", "/data/me/a-game"},
+      {nullptr, "/home/me/.local/share/a-game"},
+      {"", "/home/me/.local/share/a-game"},
+      {"relative/data", "/home/me/.local/share/a-game"},
   };
   set("HOME", "/home/me");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
     set("XDG_DATA_HOME", c.dataHome);
-    EXPECT_EQ(Prefs::defaultDirectory(), std::filesystem::path(c.expected));
+    EXPECT_EQ(Prefs::defaultDirectory("a-game"), std::filesystem::path(c.expected));
   }
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/core/Log.h"

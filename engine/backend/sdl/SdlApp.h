@@ -18,7 +18,8 @@ class Renderer;
 class World;
 
 struct SdlAppOptions {
-  std::string title = "Pocket Critter";
+  // The app names its window.
+  std::string title{};
   // The portrait window in window units; landscape swaps the two.
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
