@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {

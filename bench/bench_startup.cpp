@@ -26,7 +26,7 @@
 #include "engine/render/SvgRasterizer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {

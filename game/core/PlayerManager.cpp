@@ -10,13 +10,13 @@
 #include "engine/platform/Clock.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/Loading.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/Stroksi.h"
 #include "game/needs/WCManager.h"
-#include "game/rooms/RoomManager.h"
+#include "game/base/RoomView.h"
 
 namespace game {
 namespace {
@@ -36,6 +36,8 @@ std::optional<int64_t> parseEpoch(const std::string& text) {
 
 }  // namespace
 
+bool PlayerManager::onToilet() const { return wc && wc->numberTwo; }
+
 void PlayerManager::Startup() {
   engine::GameObject& self = gameObject();
   play = self.getComponent<PlayManager>();
@@ -50,7 +52,7 @@ void PlayerManager::Startup() {
     meter->SetPercentageText();
   }
   // A pet asleep outside the bedroom waits out of sight.
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   if (!isAwake && room && !(room->BedRoom && room->BedRoom->activeInHierarchy()))
     if (engine::GameObject* pet = character()) pet->transform().setPosition(room->PausePosition);
   status_ = ManagerStatus::Started;
@@ -128,7 +130,7 @@ void PlayerManager::applyTimeAway() {
 void PlayerManager::startAsNewPet() {
   for (NeedMeter* meter : meters())
     if (meter) meter->value = 50;
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   engine::GameObject* pet = character();
   if (room && pet) pet->transform().setPosition(room->CharacterLivingRoomPostion);
   isAwake = true;
@@ -197,7 +199,7 @@ void PlayerManager::onFocus(bool focused) {
 std::array<NeedMeter*, 4> PlayerManager::meters() const { return {play, eat, wc, sleep}; }
 
 engine::GameObject* PlayerManager::character() const {
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   return room ? room->Character : nullptr;
 }
 

@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/base/IGameManager.h"
+#include "game/base/PlayerView.h"
 
 namespace engine {
 class Animator;
@@ -24,14 +25,13 @@ class WCManager;
 // The pet's lasting state: the four needs, awake or asleep, and when it was last saved.
 // Loads it when the house starts, saves it whenever the house is left or the app goes to
 // the background, and lowers the needs for the time the game was away.
-class PlayerManager : public engine::Component, public IGameManager {
+class PlayerManager : public engine::Component, public IGameManager, public PlayerView {
 public:
   ManagerStatus status() const override { return status_; }
   void Startup() override;
+  bool onToilet() const override;
 
-  engine::Animator* anim = nullptr;
   engine::GameObject* eatCollider = nullptr;
-  bool isAwake = false;
   PlayManager* play = nullptr;
   EatManager* eat = nullptr;
   WCManager* wc = nullptr;
@@ -43,7 +43,6 @@ public:
   float _timePassed = 0;
   // The same save in seconds since the epoch, which also measures across months.
   std::optional<int64_t> _timeOnSaveEpoch;
-  engine::AudioMixer* KarakterZvuk = nullptr;
 
   // Stores the last stamped save time (not the current one) and the four needs, then flushes.
   void AutoSavePlayerData();

@@ -1,16 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/base/IGameManager.h"
+#include "game/base/WardrobeView.h"
 
 namespace game {
 
 // Dresses the pet; its wardrobe mode comes with the customisation work.
-class WardrobeMenager : public engine::Component, public IGameManager {
+class WardrobeMenager : public engine::Component, public IGameManager, public WardrobeView {
 public:
   ManagerStatus status() const override { return status_; }
   void Startup() override { status_ = ManagerStatus::Started; }
 
-  bool isActiveWarderobe = false;
 
 private:
   ManagerStatus status_ = ManagerStatus::Shutdown;

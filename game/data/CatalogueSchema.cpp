@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/StartupError.h"
+#include "game/base/StartupError.h"
 #include "game/data/CatalogueLayout.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/GameScenes.h"
+#include "game/base/SceneIds.h"
 
 namespace game {
 namespace {

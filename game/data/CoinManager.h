@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/base/IGameManager.h"
 
 namespace engine {
 class Text;

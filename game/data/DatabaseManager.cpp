@@ -9,7 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/JsonText.h"
 #include "engine/resources/Resources.h"
-#include "game/core/StartupError.h"
+#include "game/base/StartupError.h"
 #include "game/data/CatalogueSchema.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/base/IGameManager.h"
 #include "game/data/CatalogueLayout.h"
 #include "game/data/Food.h"
 #include "game/data/Item.h"

@@ -15,12 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/Managers.h"
-#include "game/core/PlayerManager.h"
+#include "game/base/Managers.h"
+#include "game/base/PlayerView.h"
+#include "game/base/RoomView.h"
 #include "game/data/CoinManager.h"
 #include "game/data/DatabaseManager.h"
-#include "game/needs/WCManager.h"
-#include "game/rooms/RoomManager.h"
 
 namespace game {
 namespace {
@@ -142,7 +141,7 @@ void LevelManager::levelUP() {
 
   if (levelUpCanvas) levelUpCanvas->setActive(true);
   muteCharacter(true);
-  if (Managers::Player() && Managers::Player()->anim) Managers::Player()->anim->Play("Settings");
+  if (PlayerView* player = Managers::playerView(); player && player->anim) player->anim->Play("Settings");
   switchTouchColliders(false);
   if (LevelUpAudio) LevelUpAudio->playOneShot(LevelMusic, kMusicVolume);
 }
@@ -172,10 +171,10 @@ void LevelManager::ExitLevelUpSplash() {
   muteCharacter(false);
   for (engine::GameObject* icon : _destroyOnExit) world().destroy(*icon);
   _destroyOnExit.clear();
-  RoomManager* room = Managers::Room();
-  PlayerManager* player = Managers::Player();
+  const RoomView* room = Managers::roomView();
+  const PlayerView* player = Managers::playerView();
   const bool inBedRoom = room && room->BedRoom && room->BedRoom->activeSelf();
-  const bool onToilet = player && player->wc && player->wc->numberTwo;
+  const bool onToilet = player && player->onToilet();
   if (!inBedRoom && !onToilet) {
     if (player && player->anim) player->anim->Play("LevelUPiddle");
     switchTouchColliders(true);
@@ -197,12 +196,12 @@ void LevelManager::DisplayLevels() {
 }
 
 void LevelManager::muteCharacter(bool mute) {
-  PlayerManager* player = Managers::Player();
+  const PlayerView* player = Managers::playerView();
   if (player && player->KarakterZvuk) player->KarakterZvuk->setFloat("TukVolume", mute ? kMutedDb : kUnmutedDb);
 }
 
 void LevelManager::switchTouchColliders(bool on) {
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   if (!room) return;
   for (engine::GameObject* trigger :
        {room->footCollider, room->playCollider, room->headCollider, room->handColliderRight, room->RepCollider})

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/base/IGameManager.h"
 #include "game/data/Level.h"
 
 namespace engine {

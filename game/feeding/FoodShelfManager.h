@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/base/IGameManager.h"
 #include "game/data/Food.h"
 
 namespace engine {

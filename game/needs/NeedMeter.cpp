@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/Managers.h"
-#include "game/core/PlayerManager.h"
+#include "game/base/Managers.h"
+#include "game/base/PlayerView.h"
 #include "game/data/LevelManager.h"
 
 namespace game {
@@ -68,14 +68,14 @@ void NeedMeter::showNeedOnCharacter(const char* parameter, float threshold) cons
 }
 
 engine::Animator* NeedMeter::anim() {
-  PlayerManager* player = Managers::Player();
+  const PlayerView* player = Managers::playerView();
   return player ? player->anim : nullptr;
 }
 
 bool NeedMeter::shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
 bool NeedMeter::petIsAwake() {
-  PlayerManager* player = Managers::Player();
+  const PlayerView* player = Managers::playerView();
   return player && player->isAwake;
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/resources/JsonText.h"
 #include "engine/resources/Resources.h"
-#include "game/core/StartupError.h"
+#include "game/base/StartupError.h"
 #include "game/needs/NeedMeter.h"
 
 namespace game {

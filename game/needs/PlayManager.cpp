@@ -1,8 +1,8 @@
 #include "game/needs/PlayManager.h"
 
 #include "engine/prefs/Prefs.h"
-#include "game/core/Managers.h"
-#include "game/rooms/RoomManager.h"
+#include "game/base/Managers.h"
+#include "game/base/RoomView.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void PlayManager::onStart() {
 void PlayManager::onUpdate() { showNeedOnCharacter("Play", 15); }
 
 float PlayManager::raised(float current) const {
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   if (room && shown(room->Gym)) return (current + 1) * 1.05f;
   return current + 1;
 }

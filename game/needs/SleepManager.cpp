@@ -4,11 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics3d/SphereCollider.h"
-#include "game/core/Managers.h"
-#include "game/core/PlayerManager.h"
-#include "game/core/PrefsManager.h"
-#include "game/customization/ArrangementManager.h"
-#include "game/rooms/RoomManager.h"
+#include "game/base/Managers.h"
+#include "game/base/PrefsManager.h"
+#include "game/base/ArrangementView.h"
+#include "game/base/RoomView.h"
 
 namespace game {
 
@@ -21,7 +20,7 @@ void SleepManager::IncSleepValue() {
 }
 
 void SleepManager::DecSleepValue() {
-  if (RoomManager* room = Managers::Room()) room->DestroyZEf();
+  if (RoomView* room = Managers::roomView()) room->DestroyZEf();
   showOnBar();
   SetPercentageText();
   if (IncValueCorutine) {
@@ -49,14 +48,14 @@ void SleepManager::onUpdate() {
 }
 
 void SleepManager::afterDecStep() {
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   if (value <= 10 && petIsAwake() && room && !room->isInBedRoom())
     if (engine::Animator* a = anim()) a->Play("Iddle Sleep");
 }
 
 // A pet with 80 or more sleep cannot be put to bed, nor while an advert offer is open.
 void SleepManager::offerLightSwitch() {
-  ArrangementManager* arrangement = Managers::Arrangement();
+  const ArrangementView* arrangement = Managers::arrangementView();
   if (!arrangement) return;
   const bool hide = value >= 80 || shown(arrangement->Speeduppanel) || shown(arrangement->ThanksForWatching);
   if (arrangement->prekidac) arrangement->prekidac->setActive(!hide);
@@ -66,7 +65,7 @@ void SleepManager::offerLightSwitch() {
 // "Spavaj" holds its value at exactly 20, and below 20 in the bedroom or the WC.
 void SleepManager::showSleepinessOnCharacter() {
   engine::Animator* a = anim();
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   if (!a || !room) return;
   if (!shown(room->BedRoom) && !shown(room->WC) && value < 20 && !levelUpShown()) {
     a->SetFloat("Spavaj", 1);

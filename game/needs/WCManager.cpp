@@ -4,8 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/core/Managers.h"
-#include "game/rooms/RoomManager.h"
+#include "game/base/Managers.h"
+#include "game/base/RoomView.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void WCManager::onDecEnd() {
 void WCManager::leaveToilet() {
   numberTwo = false;
   if (engine::Animator* a = anim()) a->Play("Get out wc");
-  RoomManager* room = Managers::Room();
+  RoomView* room = Managers::roomView();
   if (!room) return;
   if (room->GlobalAudioSource && room->toiletFlush) {
     // The room manager holds its clips by plain pointer; the source only borrows this one.
@@ -49,7 +49,7 @@ void WCManager::leaveToilet() {
 
 // A needy pet waits by the toilet, unless it is asleep, already there or busy levelling up.
 void WCManager::offerWcIdle() {
-  RoomManager* room = Managers::Room();
+  const RoomView* room = Managers::roomView();
   if (value > 15 || !petIsAwake() || !room || room->isInBedRoom() || shown(room->WC) || levelUpShown()) return;
   if (engine::Animator* a = anim()) a->Play("Iddle WC");
 }

@@ -10,10 +10,9 @@
 #include "engine/platform/PluginBridge.h"
 #include "engine/platform/Printable.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/Managers.h"
-#include "game/customization/ArrangementManager.h"
+#include "game/base/Managers.h"
+#include "game/base/SceneIds.h"
 #include "game/data/CoinManager.h"
-#include "game/rooms/RoomManager.h"
 
 namespace game {
 
@@ -114,14 +113,15 @@ void Ads::payGift() {
   engine::Prefs::active().save();
 }
 
-// Sent to the arrangement manager's object, so whatever collects the speed-up there gets it.
+// Sent to the managers' object, so whatever collects the speed-up beside the arrangement
+// manager gets it.
 void Ads::collectSleepSpeedUp() {
-  ArrangementManager* arrangement = Managers::Arrangement();
-  if (!arrangement) {
+  engine::GameObject* managers = Managers::object();
+  if (!managers || !Managers::arrangementView()) {
     engine::Log::warning("Ads: the sleep speed-up found no arrangement manager; nothing paid");
     return;
   }
-  arrangement->gameObject().sendMessage("Collect");
+  managers->sendMessage("Collect");
 }
 
 // A video finished after its scene was left pays nothing.
@@ -137,7 +137,7 @@ void Ads::rewardSceneController(int sceneIndex, std::string_view operation, cons
 
 // The live room manager opens the game's own quit panel; outside the house there is none.
 void Ads::NoExitPanelAd(std::string) {
-  RoomManager* room = world().findComponent<RoomManager>();
+  engine::Component* room = componentAnswering(world(), scenes::kMainSceneIndex, "EDQuit");
   if (!room) {
     engine::Log::warning("Ads: no room manager to open the quit panel");
     return;

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/plugin/Ads.h"
-#include "game/scenes/GameScenes.h"
+#include "game/base/SceneIds.h"
 
 namespace game {
 

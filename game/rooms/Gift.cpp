@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/plugin/Ads.h"
 #include "game/rooms/HouseView.h"
 #include "game/rooms/PetMixer.h"

@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/customization/ArrangementManager.h"
+#include "game/base/ArrangementView.h"
 #include "game/data/LevelManager.h"
 #include "game/rooms/RoomManager.h"
 
@@ -27,7 +27,7 @@ bool HouseView::levelUpShown() {
 }
 
 bool HouseView::arrangementModeOn() {
-  const ArrangementManager* arrangement = Managers::Arrangement();
+  const ArrangementView* arrangement = Managers::arrangementView();
   return arrangement && arrangement->isActiveArrangment;
 }
 

@@ -7,9 +7,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/customization/ArrangementManager.h"
+#include "game/base/ArrangementView.h"
 #include "game/needs/SleepManager.h"
 #include "game/plugin/Ads.h"
 #include "game/rooms/HouseView.h"
@@ -36,7 +36,7 @@ void setAwake(bool awake) {
 }
 
 engine::GameObject* speedUpButton() {
-  ArrangementManager* arrangement = Managers::Arrangement();
+  const ArrangementView* arrangement = Managers::arrangementView();
   return arrangement ? arrangement->Speedup : nullptr;
 }
 
@@ -72,7 +72,7 @@ void LightToggle::Press() {
 
 bool LightToggle::pressIgnored() const {
   const RoomManager* room = Managers::Room();
-  const ArrangementManager* arrangement = Managers::Arrangement();
+  const ArrangementView* arrangement = Managers::arrangementView();
   if (room && (room->OpenPause || room->speaktalk)) return true;
   if (HouseView::arrangementModeOn() || HouseView::levelUpShown()) return true;
   return arrangement && (HouseView::shown(arrangement->Speeduppanel) || HouseView::shown(arrangement->ThanksForWatching));

@@ -1,7 +1,7 @@
 #include "game/rooms/LightsManager.h"
 
 #include "engine/render/RenderSettings.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/rooms/LightToggle.h"
 

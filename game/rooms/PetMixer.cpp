@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioMixer.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 
 namespace game {

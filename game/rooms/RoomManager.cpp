@@ -12,10 +12,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Material.h"
 #include "engine/ui/Button.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/customization/ArrangementManager.h"
-#include "game/customization/WardrobeMenager.h"
+#include "game/base/ArrangementView.h"
+#include "game/base/WardrobeView.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"
@@ -155,7 +155,7 @@ void RoomManager::record(Rooms room) {
 // ---- steps the room operations share
 
 void RoomManager::hideArrangementPanels() {
-  const ArrangementManager* arrangement = Managers::Arrangement();
+  const ArrangementView* arrangement = Managers::arrangementView();
   if (!arrangement) return;
   for (engine::GameObject* panel : {arrangement->Speeduppanel, arrangement->ThanksForWatching, arrangement->Speedup})
     HouseView::setShown(panel, false);
@@ -287,7 +287,7 @@ bool RoomManager::allNeedsEmpty() const {
 bool RoomManager::arrangementOn() { return HouseView::arrangementModeOn(); }
 
 bool RoomManager::wardrobeOn() {
-  const WardrobeMenager* wardrobe = Managers::Wardrobe();
+  const WardrobeView* wardrobe = Managers::wardrobeView();
   return wardrobe && wardrobe->isActiveWarderobe;
 }
 

@@ -4,7 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/core/IGameManager.h"
+#include "game/base/IGameManager.h"
+#include "game/base/RoomView.h"
 #include "game/rooms/Rooms.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ namespace game {
 //
 // Every room operation runs within one frame. The current room is the room group that is
 // shown; `lastLoadedRoom` only records it.
-class RoomManager : public engine::Component, public IGameManager {
+class RoomManager : public engine::Component, public IGameManager, public RoomView {
 public:
   static constexpr const char* kLastRoomKey = "lastLoadedRoom";
   static constexpr const char* kFirstLaunchKey = "firstLaunch";
@@ -38,15 +39,14 @@ public:
   static RoomManager* instance;
   static void resetStatics() { instance = nullptr; }
 
-  // ---- scene data, in the order the house declares it
+  // ---- scene data, in the order the house declares it; what the folders below read is in
+  // RoomView
   engine::InputField* CharacterNameTextField = nullptr;
   std::string CharacterName;
-  engine::GameObject* PresvlacenjeRoom = nullptr;
   engine::GameObject* HudIkoniceDole = nullptr;
   engine::Button* Prekidac = nullptr;
   engine::ParticleEmitter* After = nullptr;
   engine::GameObject* Shadows = nullptr;
-  engine::GameObject* Wcznak = nullptr;
   engine::GameObject* Zavesa = nullptr;
   engine::Transform* ZavesaOtvorena = nullptr;
   engine::Transform* ZavesaZatvorena = nullptr;
@@ -54,12 +54,8 @@ public:
   engine::BoxCollider* konzola = nullptr;
   engine::GameObject* minigamehud = nullptr;
   engine::GameObject* WarderobeCanvas = nullptr;
-  // Set and cleared by the talk-back animations' events.
-  bool speaktalk = false;
   engine::GameObject* Tegovi1 = nullptr;
   engine::GameObject* Tegovi2 = nullptr;
-  // The house is paused: the quit panel or the gift offer is open.
-  bool OpenPause = false;
   engine::GameObject* SleepPotion = nullptr;
   engine::GameObject* TrakaIcon = nullptr;
   engine::GameObject* TegoviIcon = nullptr;
@@ -68,14 +64,9 @@ public:
   engine::GameObject* Gift = nullptr;
   engine::GameObject* Giftpanel = nullptr;
   ManagerStatus status() const override { return status_; }
-  bool isInBedRoom() const { return isInBedRoom_; }
-  engine::GameObject* Character = nullptr;
   engine::GameObject* MicObject = nullptr;
   engine::GameObject* Volume = nullptr;
   engine::GameObject* CoinsIcon = nullptr;
-  // Where the pet waits out of sight: behind a panel, asleep outside the bedroom, paused.
-  engine::Vec3 PausePosition{};
-  engine::Vec3 CharacterLivingRoomPostion{};
   engine::Vec3 CharacterLivingRoomScale{1, 1, 1};
   engine::Vec3 CharacterKitchenPostion{};
   engine::Vec3 CharacterKithchenScale{1, 1, 1};
@@ -102,34 +93,17 @@ public:
   engine::GameObject* wcHighLight = nullptr;
   engine::GameObject* sleepHighLight = nullptr;
   engine::GameObject* GymLight = nullptr;
-  engine::GameObject* livingRoom = nullptr;
-  engine::GameObject* Kitchen = nullptr;
-  engine::GameObject* BedRoom = nullptr;
-  engine::GameObject* WC = nullptr;
-  engine::GameObject* Gym = nullptr;
   engine::GameObject* livingRoomArrangementCanvas = nullptr;
   engine::GameObject* KitchenArrangementCanvas = nullptr;
   engine::GameObject* BedRoomArrangementCanvas = nullptr;
   engine::GameObject* WCArrangementCanvas = nullptr;
   engine::GameObject* GymArrangmentCanvas = nullptr;
-  engine::GameObject* Supermarket = nullptr;
   engine::GameObject* HUD = nullptr;
-  engine::AudioSource* GlobalAudioSource = nullptr;
   std::shared_ptr<engine::AudioClip> MaleUrinating;
-  // The WC meter plays it by plain pointer; setToiletFlush keeps the clip alive.
-  engine::AudioClip* toiletFlush = nullptr;
   std::shared_ptr<engine::AudioClip> ShowerCurtainClose;
   std::shared_ptr<engine::AudioClip> NexTRoom;
   std::shared_ptr<engine::AudioClip> NextItem;
   engine::GameObject* currentArrangementCanvas = nullptr;
-  engine::GameObject* playCollider = nullptr;
-  engine::GameObject* eatCollider = nullptr;
-  engine::GameObject* headCollider = nullptr;
-  engine::GameObject* handColliderLeft = nullptr;
-  engine::GameObject* handColliderRight = nullptr;
-  engine::GameObject* footCollider = nullptr;
-  engine::GameObject* RepCollider = nullptr;
-  engine::GameObject* soapCollider = nullptr;
   Rooms lastLoadedRoom = Rooms::LivingRoom;
   engine::Animator* _anim = nullptr;
   engine::GameObject* ArrangeIcon = nullptr;
@@ -165,7 +139,7 @@ public:
   // ---- the room operations
   void goToLivingRoom();
   void goToKitchen();
-  void goToWC();
+  void goToWC() override;
   void goToBedRoom();
   void goToGym();
   void goToSupermarket();
@@ -199,8 +173,7 @@ public:
   void Waith(float time);
   void StartZ();
   void Slip();
-  // Removes the sleeping effect (objects tagged "ZZZ").
-  void DestroyZEf();
+  void DestroyZEf() override;
   // Drops every pending delayed call (the sleeping effect's repetition).
   void Cancel();
   void ZatvorenaZavesa();
@@ -271,7 +244,6 @@ private:
   engine::Routine WaithRoutine(float time);
 
   ManagerStatus status_ = ManagerStatus::Shutdown;
-  bool isInBedRoom_ = false;
   std::shared_ptr<engine::AudioClip> toiletFlushClip_;
 };
 

@@ -8,11 +8,11 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/Managers.h"
-#include "game/customization/ArrangementManager.h"
-#include "game/customization/WardrobeMenager.h"
+#include "game/base/Managers.h"
+#include "game/base/ArrangementView.h"
+#include "game/base/MiniGamesPanel.h"
+#include "game/base/WardrobeView.h"
 #include "game/data/InventoryManager.h"
-#include "game/minigames/MiniGames.h"
 #include "game/plugin/Ads.h"
 #include "game/rooms/HouseView.h"
 #include "game/rooms/RoomManager.h"
@@ -32,7 +32,7 @@ void saveEverything() {
 }
 
 void arrangementMode(bool on) {
-  if (ArrangementManager* arrangement = Managers::Arrangement()) arrangement->gameObject().sendMessage("ArrangementMode", on ? 1 : 0);
+  if (Managers::arrangementView()) Managers::object()->sendMessage("ArrangementMode", on ? 1 : 0);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void arrangementMode(bool on) {
 void RoomManager::ButtonFunctions() {
   const engine::Input& input = world().system<engine::Input>();
   const bool inShop = shown(Supermarket);
-  if (input.back().down && !MiniGames::OpenMiniPanel && !inShop && !HouseView::levelUpShown()) {
+  if (input.back().down && !MiniGamesPanel::OpenMiniPanel && !inShop && !HouseView::levelUpShown()) {
     Ads::DisplayExitAd();
   } else if (inShop && input.back().held) {
     // Held, not pressed: a routine starts every frame the key stays down, all ending in the kitchen.
@@ -50,7 +50,7 @@ void RoomManager::ButtonFunctions() {
 
 engine::Routine RoomManager::WaithSupermarket(float time) {
   co_await engine::wait::seconds(time);
-  MiniGames::OpenMiniPanel = false;
+  MiniGamesPanel::OpenMiniPanel = false;
   goToKitchen();
 }
 
@@ -80,7 +80,7 @@ void RoomManager::NoQuit() {
   show(HudIkoniceDole);
   if (arrangementOn()) arrangementMode(false);
   if (wardrobeOn()) {
-    if (WardrobeMenager* wardrobe = Managers::Wardrobe()) wardrobe->gameObject().sendMessage("WardrobeMode", 1);
+    if (Managers::wardrobeView()) Managers::object()->sendMessage("WardrobeMode", 1);
     placeCharacter(PresvlacenjePostion);
     scaleCharacter(PresvlacenjeScale);
     for (engine::GameObject* object : {Play, Guitar, WarderobeIcon, Open, HudIkoniceDole, ArrangeIcon}) hide(object);
@@ -152,7 +152,7 @@ void RoomManager::Exit() {
   hide(MiniGamePanel);
   setKonzola(true);
   show(HudCanvas);
-  MiniGames::OpenMini = 0;
+  MiniGamesPanel::OpenMini = 0;
   engine::Prefs::active().setInt(kOpenMiniKey, 0);
   engine::Prefs::active().save();
   startRoutine(WaithFalse(2), "WaithFalse");
@@ -161,7 +161,7 @@ void RoomManager::Exit() {
 // Until then the back key still counts as pressed inside the mini-game panel.
 engine::Routine RoomManager::WaithFalse(float time) {
   co_await engine::wait::seconds(time);
-  MiniGames::OpenMiniPanel = false;
+  MiniGamesPanel::OpenMiniPanel = false;
 }
 
 void RoomManager::KonzolaGasi() { setKonzola(false); }

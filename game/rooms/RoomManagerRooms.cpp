@@ -5,10 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/ui/Button.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/InventoryManager.h"
-#include "game/feeding/FoodShelfManager.h"
 #include "game/needs/WCManager.h"
 #include "game/rooms/HouseView.h"
 #include "game/rooms/RoomManager.h"
@@ -106,7 +105,7 @@ void RoomManager::goToKitchen() {
       currentArrangementCanvas = KitchenArrangementCanvas;
       // Back from the shop: what was bought is in the inventory, the cart goes.
       if (lastLoadedRoom == Rooms::Supermarket)
-        if (FoodShelfManager* shelf = Managers::FoodShelf()) shelf->gameObject().sendMessage("DestroyFoodFromCart");
+        if (Managers::FoodShelf()) Managers::object()->sendMessage("DestroyFoodFromCart");
       if (InventoryManager* inventory = Managers::Inventory()) {
         inventory->HideFoodContainers();
         inventory->DeleteItems();

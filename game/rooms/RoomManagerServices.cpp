@@ -9,7 +9,7 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/WorldRenderer.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/rooms/PetName.h"

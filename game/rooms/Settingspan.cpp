@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/plugin/Ads.h"
 #include "game/rooms/HouseView.h"
 #include "game/rooms/PetMixer.h"

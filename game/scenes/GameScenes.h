@@ -1,4 +1,5 @@
 #pragma once
+#include "game/base/SceneIds.h"
 
 namespace engine {
 class PluginBridge;
@@ -6,14 +7,6 @@ class World;
 }  // namespace engine
 
 namespace game::scenes {
-
-constexpr int kStartSceneIndex = 0;
-constexpr const char* kStartSceneName = "Start";
-constexpr int kMainSceneIndex = 1;
-constexpr const char* kMainSceneName = "MainScene";
-constexpr int kColorSwitchSceneIndex = 2;
-constexpr int kNumberShooterSceneIndex = 3;
-constexpr int kDropTheBoxSceneIndex = 4;
 
 // Registers the start scene and the house. The plugin (none: no adverts) must outlive the world.
 void registerGameScenes(engine::World& world, engine::PluginBridge* plugin = nullptr);

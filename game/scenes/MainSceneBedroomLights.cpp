@@ -16,11 +16,11 @@
 #include "game/rooms/LightToggle.h"
 #include "game/rooms/LightsManager.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/HudStyle.h"
+#include "game/base/HudStyle.h"
 #include "game/scenes/LightsSettingsScenes.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/PrefsManager.h"
-#include "game/core/StartupError.h"
+#include "game/base/PrefsManager.h"
+#include "game/base/StartupError.h"
 #include "game/customization/ArrangementManager.h"
 #include "game/customization/WardrobeMenager.h"
 #include "game/data/CoinManager.h"
@@ -17,13 +17,41 @@
 #include "game/needs/Stroksi.h"
 #include "game/needs/WCManager.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
 
 namespace game::scenes {
+namespace {
+
+template <class T>
+ManagerSlot<T> slotOf(const engine::GameObject& bootstrap) {
+  T* manager = bootstrap.getComponent<T>();
+  return {manager, manager};
+}
+
+}  // namespace
+
+HouseManagers findHouseManagers(engine::GameObject& bootstrap) {
+  HouseManagers house;
+  house.Database = slotOf<DatabaseManager>(bootstrap);
+  house.Player = slotOf<PlayerManager>(bootstrap);
+  house.Coin = slotOf<CoinManager>(bootstrap);
+  house.Level = slotOf<LevelManager>(bootstrap);
+  house.Inventory = slotOf<InventoryManager>(bootstrap);
+  house.Prefs = slotOf<PrefsManager>(bootstrap);
+  house.Room = slotOf<RoomManager>(bootstrap);
+  house.FoodShelf = slotOf<FoodShelfManager>(bootstrap);
+  house.Arrangement = slotOf<ArrangementManager>(bootstrap);
+  house.Wardrobe = slotOf<WardrobeMenager>(bootstrap);
+  house.roomView = house.Room.manager;
+  house.playerView = house.Player.manager;
+  house.arrangementView = house.Arrangement.manager;
+  house.wardrobeView = house.Wardrobe.manager;
+  return house;
+}
 
 void addManagers(engine::GameObject& bootstrap) {
-  bootstrap.addComponent<Managers>();
+  bootstrap.addComponent<Managers>().lookUp = findHouseManagers;
   bootstrap.addComponent<PrefsManager>();
   bootstrap.addComponent<PlayerManager>();
   bootstrap.addComponent<EatManager>();

@@ -2,11 +2,11 @@
 #include "game/core/MainScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LightsSettingsScenes.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/MainSceneRoomParts.h"
 #include "game/scenes/PluginScenes.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 

@@ -14,7 +14,7 @@
 #include "game/core/PlayerManager.h"
 #include "game/feeding/FeedingParts.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/PetPuppet.h"
 

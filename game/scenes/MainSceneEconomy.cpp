@@ -25,12 +25,12 @@
 #include "game/data/LevelManager.h"
 #include "game/feeding/FeedingParts.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/HudStyle.h"
-#include "game/scenes/IconGrid.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/HudStyle.h"
+#include "game/base/IconGrid.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
-#include "game/scenes/Spinner.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/Spinner.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 namespace {

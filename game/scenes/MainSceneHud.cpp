@@ -12,10 +12,10 @@
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/HudStyle.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/HudStyle.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 namespace {

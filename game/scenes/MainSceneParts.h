@@ -6,10 +6,16 @@ class GameObject;
 class World;
 }  // namespace engine
 
+namespace game {
+struct HouseManagers;
+}
+
 namespace game::scenes {
 
 struct MainSceneContext;
 
+// The registry's look-up of the house's managers on the bootstrap object, in registry order.
+HouseManagers findHouseManagers(engine::GameObject& bootstrap);
 // The bootstrap object's components, in the order the house needs them.
 void addManagers(engine::GameObject& bootstrap);
 // The pet: its animator, voice mixer and touch areas.

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
 
 namespace game::scenes {

@@ -3,7 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
 
 namespace game::scenes {

@@ -3,7 +3,7 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "game/feeding/ClickOnFridge.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
 
 namespace game::scenes {

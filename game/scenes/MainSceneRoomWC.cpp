@@ -4,7 +4,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Picture.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
 
 namespace game::scenes {

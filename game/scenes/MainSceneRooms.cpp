@@ -6,10 +6,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneParts.h"
 #include "game/scenes/MainSceneRoomParts.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 namespace {

@@ -18,9 +18,9 @@
 #include "game/rooms/RoomManager.h"
 #include "game/rooms/Settingspan.h"
 #include "game/scenes/LightsSettingsScenes.h"
-#include "game/scenes/MainSceneContext.h"
+#include "game/base/MainSceneContext.h"
 #include "game/scenes/MainSceneRoomParts.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/Loading.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/HudStyle.h"
+#include "game/base/HudStyle.h"
 #include "game/scenes/MainSceneRoomParts.h"
 #include "game/scenes/PetPuppet.h"
 #include "game/scenes/PluginScenes.h"
-#include "game/scenes/Spinner.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/Spinner.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/ScriptedInputs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/data/LevelManager.h"
 
 using app::ScriptedInputs;

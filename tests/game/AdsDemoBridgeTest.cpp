@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/data/CoinManager.h"
 #include "game/plugin/Ads.h"
 #include "game/plugin/DemoPluginBridge.h"

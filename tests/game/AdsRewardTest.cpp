@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/customization/ArrangementManager.h"
 #include "game/data/CoinManager.h"
 #include "game/plugin/Ads.h"

@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "game/core/StartupError.h"
+#include "game/base/StartupError.h"
 #include "game/data/DatabaseManager.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/data/InventoryManager.h"
 #include "game/rooms/RoomManager.h"
 #include "support/HeadlessGame.h"

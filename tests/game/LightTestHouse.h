@@ -9,7 +9,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/plugin/Ads.h"
 #include "game/rooms/LightToggle.h"

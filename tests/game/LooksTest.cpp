@@ -20,11 +20,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/data/LevelManager.h"
-#include "game/scenes/IconGrid.h"
+#include "game/base/IconGrid.h"
 #include "game/scenes/PetPuppet.h"
-#include "game/scenes/Spinner.h"
+#include "game/base/Spinner.h"
 #include "support/HeadlessGame.h"
 
 using engine::GameObject;

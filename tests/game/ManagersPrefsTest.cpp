@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/prefs/Prefs.h"
-#include "game/core/PrefsManager.h"
+#include "game/base/PrefsManager.h"
 #include "support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 

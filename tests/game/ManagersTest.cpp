@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/PrefsManager.h"
+#include "game/base/PrefsManager.h"
 #include "game/customization/ArrangementManager.h"
 #include "game/customization/WardrobeMenager.h"
 #include "game/data/CoinManager.h"
@@ -13,6 +13,7 @@
 #include "game/data/LevelManager.h"
 #include "game/feeding/FoodShelfManager.h"
 #include "game/rooms/RoomManager.h"
+#include "game/scenes/MainSceneParts.h"
 #include "support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 
@@ -66,7 +67,7 @@ TEST(ManagersStartup, AManagerThatStartsLateDelaysTheEndByAsManyFramesWhileFrame
   LateShelf* shelf = nullptr;
   game.world().registerScene(5, "LateStart", [&](engine::World& w) {
     engine::GameObject& bootstrap = w.createObject("Managers");
-    bootstrap.addComponent<Managers>();
+    bootstrap.addComponent<Managers>().lookUp = game::scenes::findHouseManagers;
     bootstrap.addComponent<game::PrefsManager>();
     shelf = &bootstrap.addComponent<LateShelf>();
   });

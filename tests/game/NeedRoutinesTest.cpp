@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/SphereCollider.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/customization/ArrangementManager.h"
 #include "game/data/LevelManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/StartupError.h"
+#include "game/base/StartupError.h"
 #include "game/needs/NeedTuning.h"
 
 using game::NeedTuning;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/Spinner.h"
+#include "game/base/Spinner.h"
 
 #include <cmath>
 

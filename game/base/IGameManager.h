@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/ManagerStatus.h"
+#include "game/base/ManagerStatus.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -6,17 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/core/PlayerManager.h"
-#include "game/core/PrefsManager.h"
-#include "game/core/StartupError.h"
-#include "game/customization/ArrangementManager.h"
-#include "game/customization/WardrobeMenager.h"
-#include "game/data/CoinManager.h"
-#include "game/data/DatabaseManager.h"
-#include "game/data/InventoryManager.h"
-#include "game/data/LevelManager.h"
-#include "game/feeding/FoodShelfManager.h"
-#include "game/rooms/RoomManager.h"
+#include "game/base/StartupError.h"
 
 namespace game {
 namespace {
@@ -24,48 +14,25 @@ constexpr const char* kStartupErrorPanel = "StartupErrorPanel";
 constexpr const char* kMessage = "Message";
 }  // namespace
 
-DatabaseManager* Managers::database_ = nullptr;
-PlayerManager* Managers::player_ = nullptr;
-CoinManager* Managers::coin_ = nullptr;
-LevelManager* Managers::level_ = nullptr;
-InventoryManager* Managers::inventory_ = nullptr;
-PrefsManager* Managers::prefs_ = nullptr;
-RoomManager* Managers::room_ = nullptr;
-FoodShelfManager* Managers::foodShelf_ = nullptr;
-ArrangementManager* Managers::arrangement_ = nullptr;
-WardrobeMenager* Managers::wardrobe_ = nullptr;
+HouseManagers Managers::house_;
+engine::GameObject* Managers::object_ = nullptr;
 
 void Managers::resetStatics() {
-  database_ = nullptr;
-  player_ = nullptr;
-  coin_ = nullptr;
-  level_ = nullptr;
-  inventory_ = nullptr;
-  prefs_ = nullptr;
-  room_ = nullptr;
-  foodShelf_ = nullptr;
-  arrangement_ = nullptr;
-  wardrobe_ = nullptr;
+  house_ = {};
+  object_ = nullptr;
 }
 
 void Managers::onCreate() {
   engine::Application::setOrientation(engine::Orientation::Portrait);
-  engine::GameObject& o = gameObject();
-  database_ = o.getComponent<DatabaseManager>();
-  player_ = o.getComponent<PlayerManager>();
-  coin_ = o.getComponent<CoinManager>();
-  level_ = o.getComponent<LevelManager>();
-  inventory_ = o.getComponent<InventoryManager>();
-  prefs_ = o.getComponent<PrefsManager>();
-  room_ = o.getComponent<RoomManager>();
-  foodShelf_ = o.getComponent<FoodShelfManager>();
-  arrangement_ = o.getComponent<ArrangementManager>();
-  wardrobe_ = o.getComponent<WardrobeMenager>();
+  house_ = lookUp ? lookUp(gameObject()) : HouseManagers{};
+  object_ = &gameObject();
 
   // The start order is a contract: later managers read the ones started before them.
   _startSequence.clear();
-  for (IGameManager* m : std::initializer_list<IGameManager*>{
-           prefs_, player_, database_, coin_, level_, inventory_, room_, foodShelf_, arrangement_, wardrobe_})
+  for (IGameManager* m : {house_.Prefs.startable, house_.Player.startable, house_.Database.startable,
+                          house_.Coin.startable, house_.Level.startable, house_.Inventory.startable,
+                          house_.Room.startable, house_.FoodShelf.startable, house_.Arrangement.startable,
+                          house_.Wardrobe.startable})
     if (m) _startSequence.push_back(m);
   startRoutine(StartupManagers(), "StartupManagers");
 }

@@ -1,4 +1,4 @@
-#include "game/scenes/UiParts.h"
+#include "game/base/UiParts.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundRecipe.h"

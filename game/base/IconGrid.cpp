@@ -1,4 +1,4 @@
-#include "game/scenes/IconGrid.h"
+#include "game/base/IconGrid.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/core/PrefsManager.h"
+#include "game/base/PrefsManager.h"
 
 #include "engine/prefs/Prefs.h"
 

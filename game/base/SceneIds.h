@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game::scenes {
+
+// The scenes by build index and name: every folder may load or recognise them.
+constexpr int kStartSceneIndex = 0;
+constexpr const char* kStartSceneName = "Start";
+constexpr int kMainSceneIndex = 1;
+constexpr const char* kMainSceneName = "MainScene";
+constexpr int kColorSwitchSceneIndex = 2;
+constexpr int kNumberShooterSceneIndex = 3;
+constexpr int kDropTheBoxSceneIndex = 4;
+
+}  // namespace game::scenes
