@@ -1,14 +1,52 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/core/MainScene.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/LightsSettingsScenes.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneParts.h"
-#include "game/scenes/MainSceneRoomParts.h"
-#include "game/scenes/PluginScenes.h"
 #include "game/base/UiParts.h"
+#include "game/character/MainSceneCharacter.h"
+#include "game/core/MainScene.h"
+#include "game/core/MainSceneErrorPanel.h"
+#include "game/data/MainSceneEconomy.h"
+#include "game/feeding/MainSceneRoomSupermarket.h"
+#include "game/minigames/MainSceneMiniGames.h"
+#include "game/needs/MainSceneHud.h"
+#include "game/plugin/PluginScenes.h"
+#include "game/rooms/LightsSettingsScenes.h"
+#include "game/rooms/MainSceneRoomParts.h"
+#include "game/rooms/RoomManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/MainSceneParts.h"
 
 namespace game::scenes {
+
+// The room groups (only the living room shown), their furniture, the pet's poses, the HUD
+// room buttons and icons, the quit and mini-game panels and the room sounds.
+void buildRooms(MainSceneContext& ctx) {
+  engine::World& world = ctx.world;
+  auto& room = *ctx.bootstrap.getComponent<RoomManager>();
+  buildCamera(world);
+  placePoses(room);
+  buildLivingRoom(ctx, room);
+  buildMiniGameHub(room);
+  buildKitchen(ctx, room);
+  buildWC(ctx, room);
+  buildBedRoom(ctx, room);
+  buildGym(ctx, room);
+  buildSupermarket(ctx, room);
+  buildWardrobeCorner(ctx, room);
+  buildPetProps(ctx, room);
+  buildRoomHud(ctx, room);
+  buildHousePanels(ctx, room);
+  buildRoomSounds(world, room);
+  bindFaceMaterials(room);
+  room.HudCanvas = &ctx.hudCanvas;
+  ctx.character.transform().setPosition(room.CharacterLivingRoomPostion);
+}
+
+void wireRoomsToEconomy(MainSceneContext& ctx) {
+  auto& room = *ctx.bootstrap.getComponent<RoomManager>();
+  room.CoinsIcon = ctx.world.findAny("CoinCounter");
+  liftShopCoinsOverTheWall(ctx.world);
+}
 
 // The bootstrap object comes first, so its managers start before the rest of the scene is
 // born and, should the start fail, the rest never runs.

@@ -18,14 +18,8 @@ struct MainSceneContext;
 HouseManagers findHouseManagers(engine::GameObject& bootstrap);
 // The bootstrap object's components, in the order the house needs them.
 void addManagers(engine::GameObject& bootstrap);
-// The pet: its animator, voice mixer and touch areas.
-void buildCharacter(MainSceneContext& ctx);
 // The room groups (only the living room shown), the bedroom lamp and the pet's poses.
 void buildRooms(MainSceneContext& ctx);
-// The four need bars with their captions, the light switch and the advert panels.
-void buildNeedsHud(MainSceneContext& ctx);
-// Hidden until a broken start-up input has to be explained to the player.
-void buildStartupErrorPanel(engine::World& world);
 // The talk-back behind the microphone icon (recorder, player, loop, voice panel) and the
 // sound switch on the sound icon. Needs the pet and the HUD icons to be built.
 void buildTalkBack(MainSceneContext& ctx);

@@ -14,9 +14,9 @@
 #include "game/core/Loading.h"
 #include "game/scenes/GameScenes.h"
 #include "game/base/HudStyle.h"
-#include "game/scenes/MainSceneRoomParts.h"
-#include "game/scenes/PetPuppet.h"
-#include "game/scenes/PluginScenes.h"
+#include "game/rooms/MainSceneRoomParts.h"
+#include "game/character/PetPuppet.h"
+#include "game/plugin/PluginScenes.h"
 #include "game/base/Spinner.h"
 #include "game/base/UiParts.h"
 

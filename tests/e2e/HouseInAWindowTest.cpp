@@ -17,7 +17,7 @@
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
-#include "game/scenes/PetPuppet.h"
+#include "game/character/PetPuppet.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/plugin/PluginBridgeFactory.h"
 #include "game/plugin/RewardBreak.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/PluginScenes.h"
+#include "game/plugin/PluginScenes.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "game/data/CoinManager.h"
 #include "game/plugin/Ads.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/PluginScenes.h"
+#include "game/plugin/PluginScenes.h"
 #include "support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 

@@ -14,7 +14,7 @@
 #include "engine/platform/RecordingPluginBridge.h"
 #include "game/plugin/Ads.h"
 #include "game/plugin/DugmeVideo.h"
-#include "game/scenes/PluginScenes.h"
+#include "game/plugin/PluginScenes.h"
 
 namespace {
 

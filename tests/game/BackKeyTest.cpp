@@ -3,7 +3,7 @@
 
 #include "RoomTestHouse.h"
 #include "game/data/LevelManager.h"
-#include "game/scenes/PluginScenes.h"
+#include "game/plugin/PluginScenes.h"
 
 namespace rooms_test {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/base/Managers.h"
 #include "game/data/LevelManager.h"
 #include "game/base/IconGrid.h"
-#include "game/scenes/PetPuppet.h"
+#include "game/character/PetPuppet.h"
 #include "game/base/Spinner.h"
 #include "support/HeadlessGame.h"
 

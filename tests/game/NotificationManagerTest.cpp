@@ -12,7 +12,7 @@
 #include "game/plugin/Ads.h"
 #include "game/plugin/NotificationManager.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/PluginScenes.h"
+#include "game/plugin/PluginScenes.h"
 
 namespace {
 

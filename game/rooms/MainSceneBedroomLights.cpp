@@ -11,15 +11,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/customization/ArrangementManager.h"
+#include "game/base/ArrangementView.h"
 #include "game/needs/SleepManager.h"
 #include "game/rooms/LightToggle.h"
 #include "game/rooms/LightsManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/HudStyle.h"
-#include "game/scenes/LightsSettingsScenes.h"
+#include "game/rooms/LightsSettingsScenes.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {
@@ -107,7 +107,7 @@ LightToggle& buildLamp(MainSceneContext& ctx, RoomManager& room) {
 }
 
 // The switch on the HUD works the lamp; it is the need HUD's, only wired and drawn here.
-void wireLightSwitch(ArrangementManager& arrangement, RoomManager& room, LightToggle& toggle) {
+void wireLightSwitch(ArrangementView& arrangement, RoomManager& room, LightToggle& toggle) {
   if (!arrangement.prekidac) return;
   if (auto* picture = arrangement.prekidac->getComponent<engine::Image>()) picture->setSprite("props/switch_button");
   room.Prekidac = arrangement.prekidac->getComponent<engine::Button>();
@@ -115,10 +115,10 @@ void wireLightSwitch(ArrangementManager& arrangement, RoomManager& room, LightTo
 }
 
 // Offered while the pet sleeps and a video is ready: watch one and the pet is rested at once.
-void speedUpButton(MainSceneContext& ctx, ArrangementManager& arrangement) {
+void speedUpButton(MainSceneContext& ctx, ArrangementView& arrangement) {
   GameObject& button = uiElement(ctx.world, "Speedup", ctx.hudCanvas.transform(), {-420, -560}, {160, 160});
   button.addComponent<engine::Image>().setSprite("ui/need_sleep");
-  button.addComponent<engine::Button>().addClick(arrangement, "SpeedUp");
+  button.addComponent<engine::Button>().addClick(ctx.bootstrap, "SpeedUp");
   // Shown only in the dark room: cream words, as on the HUD's dark art.
   engine::Text& caption =
       uiLabel(ctx.world, "SpeedupText", button.transform(), {0, -100}, {240, 50}, "Sleep faster", 30);
@@ -132,7 +132,7 @@ void speedUpButton(MainSceneContext& ctx, ArrangementManager& arrangement) {
 
 void buildBedroomLights(MainSceneContext& ctx) {
   auto& room = *ctx.bootstrap.getComponent<RoomManager>();
-  auto& arrangement = *ctx.bootstrap.getComponent<ArrangementManager>();
+  auto& arrangement = *ctx.bootstrap.getComponent<ArrangementView>();
   LightToggle& toggle = buildLamp(ctx, room);
   wireLightSwitch(arrangement, room, toggle);
   speedUpButton(ctx, arrangement);

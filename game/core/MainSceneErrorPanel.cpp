@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/MainSceneParts.h"
+#include "game/core/MainSceneErrorPanel.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 
 namespace game::scenes {
 namespace {

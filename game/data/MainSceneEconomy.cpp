@@ -23,12 +23,13 @@
 #include "game/data/CoinManager.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/LevelManager.h"
+#include "game/base/DrawOrder.h"
 #include "game/feeding/FeedingParts.h"
-#include "game/rooms/RoomManager.h"
 #include "game/base/HudStyle.h"
 #include "game/base/IconGrid.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/data/MainSceneEconomy.h"
+#include "game/base/RoomView.h"
 #include "game/base/Spinner.h"
 #include "game/base/UiParts.h"
 
@@ -268,7 +269,7 @@ void buildEconomy(MainSceneContext& ctx) {
   auto* coins = ctx.bootstrap.getComponent<CoinManager>();
   auto* levels = ctx.bootstrap.getComponent<LevelManager>();
   auto* inventory = ctx.bootstrap.getComponent<InventoryManager>();
-  auto* room = ctx.bootstrap.getComponent<RoomManager>();
+  auto* room = ctx.bootstrap.getComponent<RoomView>();
   if (!coins || !levels || !inventory) return;
   buildHudEconomy(ctx, *coins, *levels);
   buildSupermarketCoins(ctx, room ? room->Supermarket : nullptr, *coins);

@@ -15,8 +15,8 @@
 #include "game/feeding/FeedingParts.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneParts.h"
-#include "game/scenes/PetPuppet.h"
+#include "game/character/MainSceneCharacter.h"
+#include "game/character/PetPuppet.h"
 
 namespace game::scenes {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {

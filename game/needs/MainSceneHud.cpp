@@ -6,15 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/customization/ArrangementManager.h"
+#include "game/base/ArrangementView.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
-#include "game/rooms/RoomManager.h"
+#include "game/base/RoomView.h"
 #include "game/base/HudStyle.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneParts.h"
+#include "game/needs/MainSceneHud.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {
@@ -71,9 +71,9 @@ void buildNeedsHud(MainSceneContext& ctx) {
 
   // The light switch belongs to the bedroom: its layer shows and hides with the room, while
   // the sleep meter shows and hides the switch itself.
-  auto& arrangement = *bootstrap.getComponent<ArrangementManager>();
+  auto& arrangement = *bootstrap.getComponent<ArrangementView>();
   engine::GameObject& bedroomLayer = uiCanvas(world, "BedroomSwitchCanvas", 0);
-  if (auto* room = bootstrap.getComponent<RoomManager>(); room && room->BedRoom)
+  if (auto* room = bootstrap.getComponent<RoomView>(); room && room->BedRoom)
     bedroomLayer.transform().setParent(&room->BedRoom->transform());
   engine::GameObject& lightSwitch =
       uiElement(world, "Prekidac", bedroomLayer.transform(), {420, -560}, {160, 160});

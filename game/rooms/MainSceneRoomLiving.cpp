@@ -2,10 +2,9 @@
 #include "engine/core/World.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/minigames/MiniGames.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 
 namespace game::scenes {
 namespace {
@@ -27,11 +26,11 @@ void shadow(engine::World& world, GameObject& shadows, const char* name, Vec2 ce
   sprite.setSortingOrder(kShadowOrder);
 }
 
-// The games console opens the mini-game panel; its touch area is switched by the room manager.
+// The games console opens the mini-game panel (the hub is added by the mini-games); its touch
+// area is switched by the room manager.
 void buildConsole(engine::World& world, GameObject& living, RoomManager& room) {
   GameObject& console = prop(world, "Play", living, "props/console", {215, 1690}, kInFrontOfPetOrder);
   room.konzola = &console.addComponent<engine::BoxCollider>(engine::Vec3{3.0f, 1.7f, 1});
-  console.addComponent<MiniGames>();
   room.Play = &console;
 }
 

@@ -1,4 +1,4 @@
-#include "game/scenes/PetPuppet.h"
+#include "game/character/PetPuppet.h"
 
 #include <nlohmann/json.hpp>
 

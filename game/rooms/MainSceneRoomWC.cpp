@@ -5,7 +5,7 @@
 #include "engine/render/Picture.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 
 namespace game::scenes {
 namespace {

@@ -20,7 +20,8 @@
 #include "game/feeding/FoodShelfManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/feeding/MainSceneRoomSupermarket.h"
+#include "game/rooms/MainSceneRoomParts.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {

@@ -7,8 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneParts.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {
@@ -18,6 +17,8 @@ constexpr float kPixelsPerUnit = 100;
 constexpr engine::Vec2 kRoomPictureSize{1080, 1920};
 constexpr float kRoomPictureDepth = 10;  // behind everything else
 constexpr float kCameraDistance = 10;
+
+}  // namespace
 
 // Where the pet stands in each place: the pixel under its feet (its origin). Out of the
 // camera's sight while paused.
@@ -66,8 +67,6 @@ void buildRoomSounds(engine::World& world, RoomManager& room) {
   room.NextItem = roomSound("next_item");
 }
 
-}  // namespace
-
 engine::Vec3 worldAt(engine::Vec2 pixel) {
   return {(pixel.x - kRoomPictureSize.x / 2) / kPixelsPerUnit, (kRoomPictureSize.y / 2 - pixel.y) / kPixelsPerUnit, 0};
 }
@@ -110,35 +109,6 @@ std::shared_ptr<engine::AudioClip> roomSound(std::string_view recipe) {
 void buildCamera(engine::World& world) {
   engine::Camera::createFlatMain(world, kRoomPictureSize.y / 2 / kPixelsPerUnit, kCameraDistance)
       .setClipPlanes(0.3f, 100);
-}
-
-// The room groups (only the living room shown), their furniture, the pet's poses, the HUD
-// room buttons and icons, the quit and mini-game panels and the room sounds.
-void buildRooms(MainSceneContext& ctx) {
-  engine::World& world = ctx.world;
-  auto& room = *ctx.bootstrap.getComponent<RoomManager>();
-  buildCamera(world);
-  placePoses(room);
-  buildLivingRoom(ctx, room);
-  buildKitchen(ctx, room);
-  buildWC(ctx, room);
-  buildBedRoom(ctx, room);
-  buildGym(ctx, room);
-  buildSupermarket(ctx, room);
-  buildWardrobeCorner(ctx, room);
-  buildPetProps(ctx, room);
-  buildRoomHud(ctx, room);
-  buildHousePanels(ctx, room);
-  buildRoomSounds(world, room);
-  bindFaceMaterials(room);
-  room.HudCanvas = &ctx.hudCanvas;
-  ctx.character.transform().setPosition(room.CharacterLivingRoomPostion);
-}
-
-void wireRoomsToEconomy(MainSceneContext& ctx) {
-  auto& room = *ctx.bootstrap.getComponent<RoomManager>();
-  room.CoinsIcon = ctx.world.findAny("CoinCounter");
-  liftShopCoinsOverTheWall(ctx.world);
 }
 
 }  // namespace game::scenes

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/plugin/NotificationManager.h"
-#include "game/scenes/PluginScenes.h"
+#include "game/plugin/PluginScenes.h"
 
 namespace game::scenes {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/base/DrawOrder.h"
 
 namespace engine {
 class AudioClip;
@@ -28,12 +29,6 @@ namespace game::scenes {
 
 struct MainSceneContext;
 
-// Draw order of the world: room pictures at the back, props behind the pet below 0, the pet
-// at 0, things in front of it above.
-constexpr int kRoomPictureOrder = -100;
-constexpr int kBehindPetOrder = -10;
-constexpr int kInFrontOfPetOrder = 10;
-
 // A room group with its picture, shown or hidden.
 engine::GameObject& roomGroup(engine::World& world, const char* name, std::string_view picture, bool shown);
 // The world point of a room-picture pixel.
@@ -47,14 +42,16 @@ engine::GameObject& hiddenCanvas(engine::World& world, const char* name, int sor
 std::shared_ptr<engine::AudioClip> roomSound(std::string_view recipe);
 
 void buildCamera(engine::World& world);
+// Where the pet stands in each place: the pixel under its feet. Out of sight while paused.
+void placePoses(RoomManager& room);
+// The makeup colours of the pet's face live in these materials, shared with the makeup scene.
+void bindFaceMaterials(RoomManager& room);
+void buildRoomSounds(engine::World& world, RoomManager& room);
 void buildLivingRoom(MainSceneContext& ctx, RoomManager& room);
 void buildKitchen(MainSceneContext& ctx, RoomManager& room);
 void buildWC(MainSceneContext& ctx, RoomManager& room);
 void buildBedRoom(MainSceneContext& ctx, RoomManager& room);
 void buildGym(MainSceneContext& ctx, RoomManager& room);
-void buildSupermarket(MainSceneContext& ctx, RoomManager& room);
-// The economy's coin balance on the shop wall draws over the wall.
-void liftShopCoinsOverTheWall(engine::World& world);
 void buildWardrobeCorner(MainSceneContext& ctx, RoomManager& room);
 // The pet's things that follow it: the after-shower sparkle, the weights, the sleep potion.
 void buildPetProps(MainSceneContext& ctx, RoomManager& room);
@@ -62,9 +59,5 @@ void buildPetProps(MainSceneContext& ctx, RoomManager& room);
 void buildRoomHud(MainSceneContext& ctx, RoomManager& room);
 // The quit panel and the mini-game panel, each a layer of its own over the HUD.
 void buildHousePanels(MainSceneContext& ctx, RoomManager& room);
-
-// After the economy is built: the room manager's coin icon is the economy's coin counter, and
-// the shop shows the economy's coin balance.
-void wireRoomsToEconomy(MainSceneContext& ctx);
 
 }  // namespace game::scenes

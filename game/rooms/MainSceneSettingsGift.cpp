@@ -17,9 +17,9 @@
 #include "game/rooms/Iconclick.h"
 #include "game/rooms/RoomManager.h"
 #include "game/rooms/Settingspan.h"
-#include "game/scenes/LightsSettingsScenes.h"
+#include "game/rooms/LightsSettingsScenes.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {

@@ -4,7 +4,7 @@
 #include "game/feeding/ClickOnFridge.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 
 namespace game::scenes {
 

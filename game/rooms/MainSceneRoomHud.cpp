@@ -5,12 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/customization/ArrangementManager.h"
 #include "game/rooms/Iconclick.h"
 #include "game/rooms/RoomManager.h"
-#include "game/scenes/LightsSettingsScenes.h"
+#include "game/rooms/LightsSettingsScenes.h"
 #include "game/base/MainSceneContext.h"
-#include "game/scenes/MainSceneRoomParts.h"
+#include "game/rooms/MainSceneRoomParts.h"
 #include "game/base/UiParts.h"
 
 namespace game::scenes {
@@ -95,8 +94,10 @@ void buildRoomButtons(engine::World& world, GameObject& row, RoomManager& room) 
 }
 
 // An icon that takes the player somewhere when pressed, with the press animation of the HUD.
+// The target is a component, or an object whose components get the operation by name.
+template <class Target>
 GameObject& goIcon(engine::World& world, const char* name, GameObject& hud, Vec2 at, const char* picture,
-                   engine::Component& target, const char* operation, engine::OpArg arg = {}) {
+                   Target& target, const char* operation, engine::OpArg arg = {}) {
   GameObject& icon = hudIcon(world, name, hud, at, picture);
   Iconclick& press = addIconPress(icon);
   auto& button = icon.addComponent<engine::Button>();
@@ -105,12 +106,12 @@ GameObject& goIcon(engine::World& world, const char* name, GameObject& hud, Vec2
   return icon;
 }
 
-void buildSideIcons(engine::World& world, GameObject& hud, RoomManager& room, ArrangementManager& arrangement) {
+void buildSideIcons(engine::World& world, GameObject& hud, RoomManager& room, GameObject& managers) {
   room.GoToGymIcon = &goIcon(world, "GoToGymIcon", hud, {kLeftColumn, 340}, "ui/gym_icon", room, "goToGym");
   room.WarderobeIcon =
       &goIcon(world, "WarderobeIcon", hud, {kLeftColumn, 200}, "ui/wardrobe_icon", room, "gotoPresvlacenje");
   room.ArrangeIcon =
-      &goIcon(world, "ArrangeIcon", hud, {kLeftColumn, 60}, "ui/arrange_icon", arrangement, "ArrangementMode", 1);
+      &goIcon(world, "ArrangeIcon", hud, {kLeftColumn, 60}, "ui/arrange_icon", managers, "ArrangementMode", 1);
   room.MicObject = &uiElement(world, "MicObject", hud.transform(), {kRightColumn, 420}, kIconSize);
   room.Volume = &hudIcon(world, "Volume", hud, {kRightColumn, 280}, "ui/sound_icon");
   room.minigamehud = &propIcon(world, "minigamehud", hud, {kRightColumn, 140}, "props/console");
@@ -139,7 +140,7 @@ void buildRoomHud(MainSceneContext& ctx, RoomManager& room) {
   GameObject& row = uiElement(world, "HudIkoniceDole", hud.transform(), {0, kRoomButtonsY}, {1080, 200});
   room.HudIkoniceDole = &row;
   buildRoomButtons(world, row, room);
-  buildSideIcons(world, hud, room, *ctx.bootstrap.getComponent<ArrangementManager>());
+  buildSideIcons(world, hud, room, ctx.bootstrap);
   buildModeLayers(world, room);
 }
 
