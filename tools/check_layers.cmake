@@ -21,6 +21,7 @@ set(ENGINE_LAYERS
   ui
   render
   physics3d
+  physics2d
   backend/headless
   backend/sdl)
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/minigames/MiniGames.h"
+#include "game/base/MiniGamesPanel.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void CharacterSoundPlayer::Hii() { play(Hi, 0.8f); }
 void CharacterSoundPlayer::Jupii() { play(Jupi, 0.8f); }
 void CharacterSoundPlayer::PlayAnim_0() { play(Anim_0, 0.6f); }
 // The greeting keeps quiet behind the open mini-game panel.
-void CharacterSoundPlayer::PlayAnim_1() { play(Anim_1, MiniGames::OpenMiniPanel ? 0.f : 1.f); }
+void CharacterSoundPlayer::PlayAnim_1() { play(Anim_1, MiniGamesPanel::OpenMiniPanel ? 0.f : 1.f); }
 void CharacterSoundPlayer::PlayAnim_8() { play(Anim_1, 0.5f); }
 void CharacterSoundPlayer::PlayAnim_tegovi() { play(Tegovi, 0.1f); }
 void CharacterSoundPlayer::Tezii() { play(Tezi, 0.5f); }

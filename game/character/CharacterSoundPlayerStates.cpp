@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "game/character/CharacterSoundPlayer.h"
 #include "game/character/PetGuards.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/customization/ArrangementManager.h"
+#include "game/base/ArrangementView.h"
 #include "game/needs/WCManager.h"
 #include "game/rooms/HouseView.h"
 #include "game/rooms/RoomManager.h"
@@ -75,7 +75,7 @@ void CharacterSoundPlayer::setButtonsLocked(bool locked) {
   RoomManager* room = Managers::Room();
   if (!room) return;
   room->speaktalk = locked;
-  ArrangementManager* arrangement = Managers::Arrangement();
+  const ArrangementView* arrangement = Managers::arrangementView();
   for (engine::Button* button : {room->Prekidac, arrangement ? arrangement->EnterArrang : nullptr})
     if (button) button->setInteractable(!locked);
   if (locked) {

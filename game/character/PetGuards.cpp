@@ -1,8 +1,8 @@
 #include "game/character/PetGuards.h"
 
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/customization/WardrobeMenager.h"
+#include "game/base/WardrobeView.h"
 #include "game/needs/WCManager.h"
 #include "game/rooms/HouseView.h"
 #include "game/rooms/RoomManager.h"
@@ -33,7 +33,7 @@ bool PetGuards::onToilet() {
 }
 
 bool PetGuards::wardrobeOn() {
-  const WardrobeMenager* wardrobe = Managers::Wardrobe();
+  const WardrobeView* wardrobe = Managers::wardrobeView();
   return wardrobe && wardrobe->isActiveWarderobe;
 }
 

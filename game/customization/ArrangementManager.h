@@ -3,10 +3,6 @@
 #include "game/base/ArrangementView.h"
 #include "game/base/IGameManager.h"
 
-namespace engine {
-class Button;
-}
-
 namespace game {
 
 // Furnishes the rooms; arrangement mode comes with the customisation work. The sleep
@@ -15,9 +11,6 @@ class ArrangementManager : public engine::Component, public IGameManager, public
 public:
   ManagerStatus status() const override { return status_; }
   void Startup() override { status_ = ManagerStatus::Started; }
-
-  // Opens arrangement mode; locked while the pet listens.
-  engine::Button* EnterArrang = nullptr;
 
 private:
   ManagerStatus status_ = ManagerStatus::Shutdown;
