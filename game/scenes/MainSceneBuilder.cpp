@@ -13,6 +13,7 @@
 #include "game/rooms/LightsSettingsScenes.h"
 #include "game/rooms/MainSceneRoomParts.h"
 #include "game/rooms/RoomManager.h"
+#include "game/voice/MainSceneTalkBack.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainSceneParts.h"
 

@@ -20,9 +20,6 @@ HouseManagers findHouseManagers(engine::GameObject& bootstrap);
 void addManagers(engine::GameObject& bootstrap);
 // The room groups (only the living room shown), the bedroom lamp and the pet's poses.
 void buildRooms(MainSceneContext& ctx);
-// The talk-back behind the microphone icon (recorder, player, loop, voice panel) and the
-// sound switch on the sound icon. Needs the pet and the HUD icons to be built.
-void buildTalkBack(MainSceneContext& ctx);
 // Reads the needs' tuning into the meters; a broken file stops the house from starting.
 void tuneNeeds(MainSceneContext& ctx);
 

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/rooms/RoomManager.h"
 
 namespace game {

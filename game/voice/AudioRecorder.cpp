@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/rooms/RoomManager.h"
 
 namespace game {

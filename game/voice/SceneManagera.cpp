@@ -8,7 +8,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/rooms/RoomManager.h"
 #include "game/voice/AudioPlayer.h"
 #include "game/voice/AudioRecorder.h"

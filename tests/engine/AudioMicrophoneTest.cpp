@@ -10,7 +10,7 @@
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/support/TempDir.h"

@@ -4,7 +4,7 @@
 
 #include "TalkBackTestHouse.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
