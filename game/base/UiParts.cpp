@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/base/HudStyle.h"
 
 namespace game::scenes {
 namespace {
@@ -50,6 +51,23 @@ engine::Text& uiLabel(engine::World& world, std::string name, engine::Transform&
   label.setFontSize(fontSize);
   label.setAlignment(engine::TextAnchor::MiddleCenter);
   return label;
+}
+
+engine::Image& uiImage(engine::GameObject& object, std::string sprite, bool raycastTarget) {
+  auto& image = object.addComponent<engine::Image>();
+  image.setSprite(std::move(sprite));
+  image.setPreserveAspect(true);
+  image.setRaycastTarget(raycastTarget);
+  return image;
+}
+
+engine::Text& uiCaption(engine::World& world, std::string name, engine::GameObject& parent, engine::Vec2 position,
+                        engine::Vec2 size, int fontSize, engine::TextAnchor alignment) {
+  engine::Text& text = uiLabel(world, std::move(name), parent.transform(), position, size, {}, fontSize);
+  text.setAlignment(alignment);
+  text.setColor(kHudInk);
+  text.setBold(true);
+  return text;
 }
 
 engine::Image& uiPicture(engine::World& world, std::string name, engine::Transform& parent, engine::Vec2 position,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 class Button;
@@ -28,6 +29,14 @@ engine::Text& uiLabel(engine::World& world, std::string name, engine::Transform&
 // A picture at its own proportions inside the box; the pointer goes through it.
 engine::Image& uiPicture(engine::World& world, std::string name, engine::Transform& parent, engine::Vec2 position,
                          engine::Vec2 size, std::string sprite);
+
+// A picture on an existing element, at its own proportions; the pointer goes through it
+// unless `raycastTarget`.
+engine::Image& uiImage(engine::GameObject& object, std::string sprite, bool raycastTarget = false);
+// A bold caption in the HUD's ink, empty until set.
+engine::Text& uiCaption(engine::World& world, std::string name, engine::GameObject& parent, engine::Vec2 position,
+                        engine::Vec2 size, int fontSize,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
 // How a bar looks: a frame, and a fill (a child named "Fill", so it is drawn up to the value)
 // covering `fillShare` of the frame's width and height, centred in it as the art is.

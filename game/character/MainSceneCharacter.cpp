@@ -12,7 +12,6 @@
 #include "engine/render/PuppetRenderer.h"
 #include "game/character/PetSounds.h"
 #include "game/core/PlayerManager.h"
-#include "game/feeding/FeedingParts.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
 #include "game/character/MainSceneCharacter.h"
@@ -113,7 +112,6 @@ void buildCharacter(MainSceneContext& ctx) {
   room.eatCollider->setActive(false);
   room.soapCollider->setActive(false);
   player.eatCollider = room.eatCollider;
-  makeMouth(*room.eatCollider);
   room.Character = &character;
 }
 

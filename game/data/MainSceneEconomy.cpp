@@ -1,11 +1,10 @@
-// The economy's part of the house: coin displays, XP bar and level number, the level-up
-// splash with its icon template and light effect, and the kitchen's food row, all wired into
-// the coin, level and inventory managers on the bootstrap object.
+// The economy's part of the house: coin displays, XP bar and level number, and the level-up
+// splash with its icon template and light effect, all wired into the coin and level managers
+// on the bootstrap object.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundRecipe.h"
@@ -21,10 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/CoinManager.h"
-#include "game/data/InventoryManager.h"
 #include "game/data/LevelManager.h"
-#include "game/base/DrawOrder.h"
-#include "game/feeding/FeedingParts.h"
 #include "game/base/HudStyle.h"
 #include "game/base/IconGrid.h"
 #include "game/base/MainSceneContext.h"
@@ -45,10 +41,7 @@ using engine::World;
 // the 1080 x 1920 portrait screen. The level, XP and coins take the top HUD row; the need
 // bars sit in the row below.
 constexpr float kEconomyRowY = 878;
-constexpr int kKitchenRowSortOrder = -1;  // under the HUD
 constexpr int kSplashSortOrder = 10;      // over everything while shown
-constexpr int kPlateOrder = kInFrontOfPetOrder;
-constexpr int kFoodOrder = kInFrontOfPetOrder + 1;
 // The rays after the splash turn slowly behind the pet, centred on its body.
 constexpr int kRaysOrder = -1;
 constexpr engine::Vec3 kRaysAtPet{0, 2.6f, 0};
@@ -66,23 +59,6 @@ GameObject& stretched(World& world, std::string name, GameObject& parent) {
   return object;
 }
 
-engine::Image& picture(GameObject& object, std::string sprite, bool raycastTarget = false) {
-  auto& image = object.addComponent<engine::Image>();
-  image.setSprite(std::move(sprite));
-  image.setPreserveAspect(true);
-  image.setRaycastTarget(raycastTarget);
-  return image;
-}
-
-engine::Text& caption(World& world, std::string name, GameObject& parent, Vec2 position, Vec2 size, int fontSize,
-                      TextAnchor alignment = TextAnchor::MiddleCenter) {
-  engine::Text& text = uiLabel(world, std::move(name), parent.transform(), position, size, {}, fontSize);
-  text.setAlignment(alignment);
-  text.setColor(kHudInk);
-  text.setBold(true);
-  return text;
-}
-
 std::shared_ptr<engine::AudioClip> sound(std::string_view recipe) {
   return engine::SoundRecipe::loadClip(engine::Resources::assetRoot() / "sound" / (std::string(recipe) + ".json"));
 }
@@ -93,8 +69,8 @@ GameObject& makeUIItem(World& world, std::string name) {
   GameObject& icon = world.createObject(std::move(name));
   icon.addComponent<engine::RectTransform>().setSizeDelta({220, 180});
   uiPicture(world, "Glow", icon.transform(), {0, 28}, {160, 160}, "props/glow");
-  picture(uiElement(world, "Image", icon.transform(), {0, 28}, {120, 120}), {});
-  caption(world, "Text", icon, {0, -64}, {220, 52}, 22);
+  uiImage(uiElement(world, "Image", icon.transform(), {0, 28}, {120, 120}), {});
+  uiCaption(world, "Text", icon, {0, -64}, {220, 52}, 22);
   return icon;
 }
 
@@ -104,17 +80,17 @@ void buildHudEconomy(MainSceneContext& ctx, CoinManager& coins, LevelManager& le
   engine::Slider& bar = uiBar(world, "xpSlid", hud, {-170, kEconomyRowY}, {430, 50}, 0, 1,
                               {"ui/xp_bar_frame", "ui/xp_bar_fill", {536.f / 560, 28.f / 52}});
   levels.xpSlid = &bar;
-  levels.percentageText = &caption(world, "percentageText", bar.gameObject(), {0, 0}, {430, 50}, 28);
+  levels.percentageText = &uiCaption(world, "percentageText", bar.gameObject(), {0, 0}, {430, 50}, 28);
 
   // After the bar, so the badge covers the bar's left end.
   GameObject& badge = uiElement(world, "LevelBadge", hud, {-430, kEconomyRowY}, {136, 136});
-  picture(badge, "ui/level_badge");
-  levels.levelText = &caption(world, "levelText", badge, {0, -2}, {136, 136}, 52);
+  uiImage(badge, "ui/level_badge");
+  levels.levelText = &uiCaption(world, "levelText", badge, {0, -2}, {136, 136}, 52);
 
   GameObject& counter = uiElement(world, "CoinCounter", hud, {340, kEconomyRowY}, {300, 104});
-  picture(uiElement(world, "CoinPill", counter.transform(), {20, 0}, {260, 92}), "ui/button").setPreserveAspect(false);
-  picture(uiElement(world, "CoinIcon", counter.transform(), {-110, 0}, {104, 104}), "ui/coin");
-  coins.coinDisplay = &caption(world, "coinDisplay", counter, {40, 0}, {180, 90}, 46, TextAnchor::MiddleCenter);
+  uiImage(uiElement(world, "CoinPill", counter.transform(), {20, 0}, {260, 92}), "ui/button").setPreserveAspect(false);
+  uiImage(uiElement(world, "CoinIcon", counter.transform(), {-110, 0}, {104, 104}), "ui/coin");
+  coins.coinDisplay = &uiCaption(world, "coinDisplay", counter, {40, 0}, {180, 90}, 46, TextAnchor::MiddleCenter);
 
   // Behind the pet, wherever the pet stands; shown for a while after the splash.
   GameObject& lights = world.createObject("LightsLevel", &ctx.character.transform());
@@ -169,17 +145,17 @@ void buildLevelUpSplash(MainSceneContext& ctx, LevelManager& levels) {
   uiPicture(world, "LevelUpRays", splash.transform(), {0, 300}, {1500, 1500}, "ui/levelup_rays");
   // The frame's art carries the "Level up!" ribbon; everything else sits inside its border.
   GameObject& frame = uiElement(world, "LevelUpFrame", splash.transform(), {0, -20}, {900, 1100});
-  picture(frame, "ui/levelup_frame", true);
+  uiImage(frame, "ui/levelup_frame", true);
   uiPicture(world, "LevelUpBurst", frame.transform(), {0, 205}, {280, 280}, "ui/star_burst");
   GameObject& badge = uiElement(world, "LevelUpBadge", frame.transform(), {0, 205}, {180, 180});
-  picture(badge, "ui/level_badge");
-  levels.levelUpLevel = &caption(world, "levelUpLevel", badge, {0, -3}, {180, 180}, 76);
+  uiImage(badge, "ui/level_badge");
+  levels.levelUpLevel = &uiCaption(world, "levelUpLevel", badge, {0, -3}, {180, 180}, 76);
   levels.levelUpLevel->setColor(kHudGoldInk);
 
   GameObject& reward = uiElement(world, "LevelUpReward", frame.transform(), {0, 62}, {360, 80});
-  picture(uiElement(world, "LevelUpCoinIcon", reward.transform(), {-60, 0}, {76, 76}), "ui/coin");
-  levels.levelUpCoins = &caption(world, "levelUpCoins", reward, {65, 0}, {170, 80}, 52, TextAnchor::MiddleLeft);
-  caption(world, "LevelUpUnlocked", frame, {0, -2}, {700, 50}, 32).setText("Now unlocked:");
+  uiImage(uiElement(world, "LevelUpCoinIcon", reward.transform(), {-60, 0}, {76, 76}), "ui/coin");
+  levels.levelUpCoins = &uiCaption(world, "levelUpCoins", reward, {65, 0}, {170, 80}, 52, TextAnchor::MiddleLeft);
+  uiCaption(world, "LevelUpUnlocked", frame, {0, -2}, {700, 50}, 32).setText("Now unlocked:");
 
   GameObject& group = uiElement(world, "ItemsGroupe", frame.transform(), {0, -225}, {720, 376});
   group.addComponent<IconGrid>(3, Vec2{20, 16});
@@ -192,8 +168,8 @@ void buildLevelUpSplash(MainSceneContext& ctx, LevelManager& levels) {
   levels.UIItemFactory = [](World& w) -> GameObject& { return makeUIItem(w, "UIItem(Clone)"); };
 
   GameObject& close = uiElement(world, "LevelUpExit", frame.transform(), {0, -470}, {300, 106});
-  picture(close, "ui/button", true);
-  caption(world, "LevelUpExitText", close, {0, 4}, {300, 106}, 46).setText("Great!");
+  uiImage(close, "ui/button", true);
+  uiCaption(world, "LevelUpExitText", close, {0, 4}, {300, 106}, 46).setText("Great!");
   auto& button = close.addComponent<engine::Button>();
   addClickSound(button);
   button.addClick([&splash] { splash.setActive(false); });
@@ -208,73 +184,16 @@ void buildLevelUpSplash(MainSceneContext& ctx, LevelManager& levels) {
   levels.LevelMusic = sound("levelup");
 }
 
-// Three plates in the kitchen (world sprites, 100 canvas units per world unit) with their
-// count captions and the two paging arrows on a canvas that shows and hides with the kitchen.
-void buildFoodRow(MainSceneContext& ctx, GameObject* kitchen, InventoryManager& inventory) {
-  World& world = ctx.world;
-  struct Place {
-    const char* picture;
-    const char* caption;
-    float x;  // world units from the room's centre
-  };
-  constexpr Place kPlaces[] = {{"PrvaSlika", "PrviText", -3.0f}, {"DrugaSlika", "DrugiText", 0.0f},
-                               {"TrecaSlika", "TreciText", 3.0f}};
-  constexpr float kPlateY = -4.0f;
-  constexpr float kUnitsPerWorldUnit = 100;
-  engine::Transform* room = kitchen ? &kitchen->transform() : nullptr;
-
-  GameObject& row = uiCanvas(world, "KitchenFoodRow", kKitchenRowSortOrder);
-  row.transform().setParent(room);
-  inventory._Global = &row.addComponent<engine::AudioSource>();
-  inventory.Click = sound("click");
-  inventory.foodContainers.clear();
-  for (const Place& place : kPlaces) {
-    GameObject& plate = world.createObject(std::string(place.picture) + "Plate", room);
-    plate.transform().setLocalPosition({place.x, kPlateY - 0.6f, 1});
-    auto& plateSprite = plate.addComponent<engine::SpriteRenderer>();
-    plateSprite.setSprite("props/food_container");
-    plateSprite.setSortingOrder(kPlateOrder);
-
-    GameObject& food = world.createObject(place.picture, room);
-    food.transform().setLocalPosition({place.x, kPlateY, 0});
-    auto& sprite = food.addComponent<engine::SpriteRenderer>();
-    sprite.setSortingOrder(kFoodOrder);
-    sprite.setEnabled(false);  // holds no food until the row is filled
-    sprite.setSize({1.4f, 1.4f});
-    makeDraggableFood(food);
-
-    const Vec2 below{place.x * kUnitsPerWorldUnit, (kPlateY - 1.4f) * kUnitsPerWorldUnit};
-    engine::Text& count = caption(world, place.caption, row, below, {160, 70}, 44);
-    count.setText("0");
-    inventory.foodContainers.push_back({&food, &count});
-  }
-  inventory.PrvaSlika = inventory.foodContainers[0].container;
-  inventory.DrugaSlika = inventory.foodContainers[1].container;
-  inventory.TrecaSlika = inventory.foodContainers[2].container;
-  inventory.PrviText = inventory.foodContainers[0].count;
-  inventory.DrugiText = inventory.foodContainers[1].count;
-  inventory.TreciText = inventory.foodContainers[2].count;
-
-  for (const auto& [name, sprite, x] : {std::tuple{"MoveFoodLeft", "props/arrow_left", -470.0f},
-                                        std::tuple{"MoveFoodRight", "props/arrow_right", 470.0f}}) {
-    GameObject& arrow = uiElement(world, name, row.transform(), {x, kPlateY * kUnitsPerWorldUnit}, {110, 160});
-    picture(arrow, sprite, true);
-    arrow.addComponent<engine::Button>().addClick(inventory, name);
-  }
-}
-
 }  // namespace
 
 void buildEconomy(MainSceneContext& ctx) {
   auto* coins = ctx.bootstrap.getComponent<CoinManager>();
   auto* levels = ctx.bootstrap.getComponent<LevelManager>();
-  auto* inventory = ctx.bootstrap.getComponent<InventoryManager>();
   auto* room = ctx.bootstrap.getComponent<RoomView>();
-  if (!coins || !levels || !inventory) return;
+  if (!coins || !levels) return;
   buildHudEconomy(ctx, *coins, *levels);
   buildSupermarketCoins(ctx, room ? room->Supermarket : nullptr, *coins);
   buildLevelUpSplash(ctx, *levels);
-  buildFoodRow(ctx, room ? room->Kitchen : nullptr, *inventory);
 }
 
 }  // namespace game::scenes

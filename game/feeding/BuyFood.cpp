@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/data/CoinManager.h"
 #include "game/data/InventoryManager.h"
 #include "game/feeding/FoodShelfManager.h"

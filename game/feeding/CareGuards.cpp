@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/customization/ArrangementManager.h"
+#include "game/base/ArrangementView.h"
 #include "game/data/LevelManager.h"
 #include "game/needs/WCManager.h"
 #include "game/rooms/RoomManager.h"
@@ -29,7 +29,7 @@ bool levelUpShown() {
 }
 
 bool arrangementOn() {
-  const ArrangementManager* arrangement = Managers::Arrangement();
+  const ArrangementView* arrangement = Managers::arrangementView();
   return arrangement && arrangement->isActiveArrangment;
 }
 

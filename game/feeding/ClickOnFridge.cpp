@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/Collider.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/feeding/CareGuards.h"
 #include "game/rooms/RoomManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/InventoryManager.h"
 #include "game/feeding/CareGuards.h"

@@ -9,7 +9,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/DatabaseManager.h"
 #include "game/feeding/CareGuards.h"

@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Resources.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/data/DatabaseManager.h"
 #include "game/feeding/BuyFood.h"
 

@@ -6,6 +6,8 @@
 #include "game/core/MainScene.h"
 #include "game/core/MainSceneErrorPanel.h"
 #include "game/data/MainSceneEconomy.h"
+#include "game/feeding/FeedingParts.h"
+#include "game/feeding/MainSceneFeeding.h"
 #include "game/feeding/MainSceneRoomSupermarket.h"
 #include "game/minigames/MainSceneMiniGames.h"
 #include "game/needs/MainSceneHud.h"
@@ -29,6 +31,7 @@ void buildRooms(MainSceneContext& ctx) {
   buildLivingRoom(ctx, room);
   buildMiniGameHub(room);
   buildKitchen(ctx, room);
+  buildFridgeDoor(room);
   buildWC(ctx, room);
   buildBedRoom(ctx, room);
   buildGym(ctx, room);
@@ -59,6 +62,7 @@ void buildMainScene(engine::World& world) {
   engine::GameObject& character = world.createObject("Character");
   MainSceneContext ctx{world, bootstrap, hud, character};
   buildCharacter(ctx);
+  if (auto* room = bootstrap.getComponent<RoomManager>(); room && room->eatCollider) makeMouth(*room->eatCollider);
   buildRooms(ctx);
   buildTalkBack(ctx);
   buildNeedsHud(ctx);
@@ -68,6 +72,7 @@ void buildMainScene(engine::World& world) {
   buildStartupErrorPanel(world);
   tuneNeeds(ctx);
   buildEconomy(ctx);
+  buildFoodRow(ctx);
   wireRoomsToEconomy(ctx);
   buildNotifications(world);
 }
