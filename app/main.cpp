@@ -70,6 +70,14 @@ bool setUpMicrophone(engine::World& world, const app::Options& options) {
   return true;
 }
 
+// One way out for the window and headless runs: the quit hooks, then the scene's disable
+// hooks (which save the pet) while the store is still the active one, then the last save.
+void quit(engine::World& world) {
+  if (world.hasQuit()) return;
+  world.postQuit();
+  world.tick(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +105,7 @@ int main(int argc, char** argv) {
   } else {
     code = runWindowed(world, *options);
   }
+  quit(world);
   store->save();
   engine::Prefs::setActive(nullptr);
   return code;

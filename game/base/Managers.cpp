@@ -16,16 +16,54 @@ constexpr const char* kMessage = "Message";
 
 HouseManagers Managers::house_;
 engine::GameObject* Managers::object_ = nullptr;
+LastingManagers Managers::lasting_;
+bool Managers::quitting_ = false;
 
 void Managers::resetStatics() {
   house_ = {};
   object_ = nullptr;
+  lasting_ = {};
+  quitting_ = false;
+}
+
+void Managers::forgetLasting() {
+  if (house_.Coin.manager && house_.Coin.manager == lasting_.Coin.manager) house_ = {};
+  lasting_ = {};
+}
+
+void Managers::onQuit() { quitting_ = true; }
+
+void Managers::onDestroy() {
+  if (object_ != &gameObject()) return;
+  object_ = nullptr;
+  if (quitting_) {
+    house_ = {};
+    return;
+  }
+  handOverToLasting();
+}
+
+// Started while the house's catalogue can still be read (the level table comes from it) and
+// after the house's disable hooks have written the store.
+void Managers::handOverToLasting() {
+  HouseManagers lasting;
+  if (lasting_.object) {
+    lasting_.object->setActive(true);
+    for (IGameManager* m : {lasting_.Prefs.startable, lasting_.Coin.startable, lasting_.Level.startable})
+      if (m) m->Startup();
+    lasting.Coin = lasting_.Coin;
+    lasting.Level = lasting_.Level;
+    lasting.Prefs = lasting_.Prefs;
+  }
+  house_ = lasting;
 }
 
 void Managers::onCreate() {
   engine::Application::setOrientation(engine::Orientation::Portrait);
   house_ = lookUp ? lookUp(gameObject()) : HouseManagers{};
   object_ = &gameObject();
+  // Asleep while this house runs, so they write nothing over its store.
+  if (lasting_.object) lasting_.object->setActive(false);
 
   // The start order is a contract: later managers read the ones started before them.
   _startSequence.clear();

@@ -53,8 +53,23 @@ struct HouseManagers {
   WardrobeView* wardrobeView = nullptr;
 };
 
-// The registry of the house's managers, on the bootstrap object of the main scene. The
-// references stay set after the main scene is left, so mini-games still pay through Coin().
+// The managers that stand in for the house's coins, level and store once the house is left,
+// on a persistent object of their own that sleeps (inactive) while a house is loaded.
+struct LastingManagers {
+  engine::GameObject* object = nullptr;
+  ManagerSlot<CoinManager> Coin;
+  ManagerSlot<LevelManager> Level;
+  ManagerSlot<PrefsManager> Prefs;
+};
+
+// The registry of the house's managers, on the bootstrap object of the main scene.
+//
+// It never points at a manager that is gone. When the house is unloaded, every entry is
+// cleared except Coin(), Level() and Prefs(): those move to the lasting managers, started
+// from the store the house has just written, so a mini-game, the makeup scene or a reward
+// arriving late still pays coins and reads the level and the store, and the next house reads
+// the new balance. Player(), Room() and the others answer nullptr until a house is loaded
+// again; callers outside the house check for it.
 //
 // The registry sits below every manager's folder, so it cannot look them up by type itself:
 // the builder that adds the managers sets `lookUp`, and creation asks it for them.
@@ -83,6 +98,10 @@ public:
 
   // Finds the managers on the bootstrap object; set by the builder before the scene is born.
   HouseManagers (*lookUp)(engine::GameObject& bootstrap) = nullptr;
+  // The builder hands over the lasting managers (made once per run) with the look-up.
+  static void keepAfterTheHouse(const LastingManagers& lasting) { lasting_ = lasting; }
+  // The lasting managers' object goes (the run ends): nothing may point at them any more.
+  static void forgetLasting();
 
   const std::vector<IGameManager*>& startSequence() const { return _startSequence; }
   bool startupFinished() const { return startupFinished_; }
@@ -93,6 +112,8 @@ public:
   void refuseStartup(std::string message) { refusal_ = std::move(message); }
 
   void onCreate() override;
+  void onQuit() override;
+  void onDestroy() override;
 
 private:
   engine::Routine StartupManagers();
@@ -103,6 +124,8 @@ private:
   void haltStartup(const std::string& message);
   void stopTheRestOfTheScene(const engine::GameObject* keep);
   void showFailure(engine::GameObject& panel, const std::string& message);
+  // The house is going: Coin, Level and Prefs move to the lasting managers, the rest clear.
+  static void handOverToLasting();
 
   std::vector<IGameManager*> _startSequence;
   bool startupFinished_ = false;
@@ -111,6 +134,9 @@ private:
 
   static HouseManagers house_;
   static engine::GameObject* object_;
+  static LastingManagers lasting_;
+  // The app is quitting: nothing is handed over, the lasting managers go too.
+  static bool quitting_;
 };
 
 }  // namespace game

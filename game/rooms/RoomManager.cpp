@@ -36,6 +36,10 @@ void RoomManager::setToiletFlush(std::shared_ptr<engine::AudioClip> clip) {
 
 // ---- life of the manager
 
+void RoomManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
 void RoomManager::onCreate() {
   if (!instance) instance = this;
   loadMakeupColours();

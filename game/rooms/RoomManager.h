@@ -188,6 +188,8 @@ public:
   void onUpdate() override;
   void onFocus(bool focused) override;
   void onDisable() override;
+  // The next house's room manager becomes the instance; none dangles meanwhile.
+  void onDestroy() override;
 
   ENGINE_OPERATIONS(RoomManager, ENGINE_OP(goToLivingRoom), ENGINE_OP(goToKitchen), ENGINE_OP(goToWC),
                     ENGINE_OP(goToBedRoom), ENGINE_OP(goToGym), ENGINE_OP(goToSupermarket),

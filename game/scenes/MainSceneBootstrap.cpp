@@ -1,4 +1,6 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/base/LastHouse.h"
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/base/PrefsManager.h"
@@ -29,6 +31,8 @@ ManagerSlot<T> slotOf(const engine::GameObject& bootstrap) {
   return {manager, manager};
 }
 
+constexpr const char* kLastHouseName = "LastHouse";
+
 }  // namespace
 
 HouseManagers findHouseManagers(engine::GameObject& bootstrap) {
@@ -50,8 +54,23 @@ HouseManagers findHouseManagers(engine::GameObject& bootstrap) {
   return house;
 }
 
+LastingManagers lastingManagers(engine::World& world) {
+  engine::GameObject* keeper = world.findAny(kLastHouseName);
+  if (!keeper) {
+    keeper = &world.createObject(kLastHouseName);
+    world.setPersistent(*keeper);
+    keeper->setActive(false);
+    keeper->addComponent<LastHouse>();
+    keeper->addComponent<PrefsManager>();
+    keeper->addComponent<CoinManager>();
+    keeper->addComponent<LevelManager>();
+  }
+  return {keeper, slotOf<CoinManager>(*keeper), slotOf<LevelManager>(*keeper), slotOf<PrefsManager>(*keeper)};
+}
+
 void addManagers(engine::GameObject& bootstrap) {
   bootstrap.addComponent<Managers>().lookUp = findHouseManagers;
+  Managers::keepAfterTheHouse(lastingManagers(bootstrap.world()));
   bootstrap.addComponent<PrefsManager>();
   bootstrap.addComponent<PlayerManager>();
   bootstrap.addComponent<EatManager>();

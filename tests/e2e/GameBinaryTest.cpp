@@ -65,3 +65,29 @@ TEST(GameBinary, PressesStartOnceItShowsAndDrawsThePetInTheHouse) {
   for (const char* key : {"eatValue", "playValue", "wcValue", "sleepValue", "timeOnSaveEpoch"})
     EXPECT_TRUE(store->hasKey(key)) << key << " saved when the house closed";
 }
+
+// Headless runs quit the way the window does, so the second run on a folder finds the pet the
+// first one saved instead of starting a new one.
+TEST(GameBinary, TwoHeadlessRunsOnOneFolderResumeThePet) {
+  support::TempDir dir;
+  const auto data = dir.path() / "data";
+  const auto log = dir.path() / "run.log";
+  const std::string command =
+      quoted(PC_GAME_BINARY) + " --headless --data-dir " + quoted(data) + " --frames 60 > " + quoted(log) + " 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << contentsOf(log);
+  {
+    auto store = engine::Prefs::openFile(engine::Prefs::fileIn(data));
+    for (const char* key : {"firstLaunch", "timeOnSave", "timeOnSaveEpoch", "eatValue", "lastLoadedRoom"})
+      EXPECT_TRUE(store->hasKey(key)) << key << " saved by the first headless run";
+    // A well-fed pet, as if the first run had fed it: a new pet would start at 50.
+    store->setFloat("eatValue", 91);
+    store->save();
+  }
+  status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << contentsOf(log);
+  const std::string printed = contentsOf(log);
+  const size_t at = printed.find("eat ");
+  ASSERT_NE(at, std::string::npos) << printed;
+  EXPECT_GE(std::stoi(printed.substr(at + 4)), 85) << "the second run goes on with the saved pet:\n" << printed;
+}
