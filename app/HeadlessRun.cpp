@@ -1,6 +1,11 @@
 #include "app/HeadlessRun.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/HeadlessDriver.h"
+#include "app/ScriptedInputs.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -41,12 +46,33 @@ void printHouse(engine::World& world) {
               player->sleep->value, player->wc->value, player->isAwake ? "awake" : "asleep");
   std::printf("  coins %d, level %d\n", game::Managers::Coin()->value, game::Managers::Level()->level());
 }
+
+
+int runScript(engine::World& world, const Options& options, ShiftedClock& clock) {
+  std::string error;
+  const std::optional<ScriptedInputs> script = ScriptedInputs::load(options.script, error);
+  if (!script) {
+    std::fprintf(stderr, "--script: %s\n", error.c_str());
+    return 2;
+  }
+  HeadlessDriver driver(world);
+  driver.setClock(&clock);
+  if (!script->play(driver, world, error)) {
+    std::printf("The script stopped: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("The script played to its end: %zu steps.\n", script->steps().size());
+  printHouse(world);
+  return 0;
+}
+
 }  // namespace
 
-int runHeadless(engine::World& world, const Options& options) {
+int runHeadless(engine::World& world, const Options& options, ShiftedClock& clock) {
   world.loadScene(game::scenes::kStartSceneIndex);
   world.tick(kFrame);
   std::printf("Start scene shown.\n");
+  if (!options.script.empty()) return runScript(world, options, clock);
   engine::GameObject* button = world.findAny("ButtonClick");
   int waited = 0;
   while (button && !button->activeInHierarchy() && waited++ < 600) world.tick(kFrame);

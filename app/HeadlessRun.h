@@ -7,8 +7,11 @@ class World;
 
 namespace app {
 
-// Plays the game without a window: the start scene, a press of its button once it shows, then
-// the house for a while; prints what happened. Answers the process exit code.
-int runHeadless(engine::World& world, const Options& options);
+class ShiftedClock;
+
+// Plays the game without a window: the start scene, then the --script if there is one (its
+// failed check or missing element is printed and answers 1), else a press of the start button
+// once it shows and the house for a while; prints what happened. Answers the exit code.
+int runHeadless(engine::World& world, const Options& options, ShiftedClock& clock);
 
 }  // namespace app

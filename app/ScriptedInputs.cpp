@@ -1,24 +1,19 @@
 #include "app/ScriptedInputs.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <sstream>
 
-#include "engine/backend/sdl/SdlApp.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/platform/Screen.h"
 #include "engine/resources/RegularFile.h"
-#include "engine/ui/RectTransform.h"
 
 namespace app {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-constexpr int kLongestWaitForElement = 600;  // 10 s of frames
+using Kind = ScriptedInputs::Step::Kind;
+
 constexpr int kMostFramesInOneWait = 60 * 60 * 60;
-constexpr engine::Vec2 kReference{1080, 1920};
+// A clock step moves a year at most: longer is a typing mistake.
+constexpr int64_t kMostClockSeconds = 366LL * 24 * 3600;
+constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
 
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
@@ -30,120 +25,172 @@ std::vector<std::string> words(const std::string& line) {
 template <class T>
 std::optional<T> number(const std::string& word) {
   T value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  const char* begin = word.data() + (!word.empty() && word[0] == '+' ? 1 : 0);
+  const auto [end, error] = std::from_chars(begin, word.data() + word.size(), value);
+  if (word.empty() || error != std::errc() || end != word.data() + word.size()) return std::nullopt;
   return value;
 }
 
-// The line's rest after the first word, trimmed: element names may hold spaces.
-std::string rest(const std::string& line, const std::string& first) {
-  const size_t start = line.find_first_not_of(" \t", line.find(first) + first.size());
+// The words after the first `skip` ones, as written: element names may hold spaces.
+std::string after(const std::string& line, size_t skip) {
+  size_t at = 0;
+  for (size_t i = 0; i < skip; ++i) {
+    at = line.find_first_not_of(" \t", at);
+    at = line.find_first_of(" \t", at);
+    if (at == std::string::npos) return {};
+  }
+  const size_t start = line.find_first_not_of(" \t", at);
   if (start == std::string::npos) return {};
   return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
 }
 
+bool onScreen(float x, float y) { return x >= 0 && x <= kReferenceWidth && y >= 0 && y <= kReferenceHeight; }
+
+// "x y" on the reference screen, or a name.
+std::optional<ScriptedInputs::Place> place(const std::string& text) {
+  const std::vector<std::string> w = words(text);
+  if (w.empty()) return std::nullopt;
+  const auto x = w.size() == 2 ? number<float>(w[0]) : std::nullopt;
+  const auto y = w.size() == 2 ? number<float>(w[1]) : std::nullopt;
+  if (x && y) {
+    if (!onScreen(*x, *y)) return std::nullopt;
+    return ScriptedInputs::Place{{}, *x, *y};
+  }
+  return ScriptedInputs::Place{text, 0, 0};
+}
+
+bool readWait(const std::vector<std::string>& w, ScriptedInputs::Step& step, std::string& reason) {
+  const auto frames = w.size() == 2 ? number<int>(w[1]) : std::nullopt;
+  if (!frames || *frames < 1 || *frames > kMostFramesInOneWait) {
+    reason = "wait takes a number of frames from 1 to " + std::to_string(kMostFramesInOneWait);
+    return false;
+  }
+  step.frames = *frames;
+  return true;
+}
+
+bool readTap(const std::vector<std::string>& w, ScriptedInputs::Step& step, std::string& reason) {
+  const auto x = w.size() == 3 ? number<float>(w[1]) : std::nullopt;
+  const auto y = w.size() == 3 ? number<float>(w[2]) : std::nullopt;
+  if (!x || !y || !onScreen(*x, *y)) {
+    reason = "tap takes x (0 to 1080) and y (0 to 1920)";
+    return false;
+  }
+  step.x = *x;
+  step.y = *y;
+  return true;
+}
+
+bool readDrag(const std::string& line, ScriptedInputs::Step& step, std::string& reason) {
+  const std::string rest = after(line, 1);
+  const size_t to = (" " + rest + " ").find(" to ");
+  std::optional<ScriptedInputs::Place> from, into;
+  if (to != std::string::npos && to > 0) {
+    from = place(rest.substr(0, to - 1));
+    into = place(rest.substr(std::min(rest.size(), to + 3)));
+  }
+  if (!from || !into) {
+    reason = "drag takes a place, 'to' and a place (a name, or x 0 to 1080 and y 0 to 1920)";
+    return false;
+  }
+  step.from = *from;
+  step.to = *into;
+  return true;
+}
+
+bool readSend(const std::vector<std::string>& w, ScriptedInputs::Step& step, std::string& reason) {
+  if (w.size() < 3 || w.size() > 4) {
+    reason = "send takes an object, an operation and at most one argument";
+    return false;
+  }
+  step.target = w[1];
+  step.operation = w[2];
+  if (w.size() == 4) step.argument = w[3];
+  return true;
+}
+
+bool readFocus(const std::vector<std::string>& w, ScriptedInputs::Step& step, std::string& reason) {
+  if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) {
+    reason = "focus takes lost or gained";
+    return false;
+  }
+  step.focused = w[1] == "gained";
+  return true;
+}
+
+bool readClock(const std::vector<std::string>& w, ScriptedInputs::Step& step, std::string& reason) {
+  const auto seconds = w.size() == 2 && w[1][0] == '+' ? number<int64_t>(w[1]) : std::nullopt;
+  if (!seconds || *seconds < 1 || *seconds > kMostClockSeconds) {
+    reason = "clock takes +seconds, from +1 to +" + std::to_string(kMostClockSeconds);
+    return false;
+  }
+  step.seconds = *seconds;
+  return true;
+}
+
+bool readExpect(const std::string& line, const std::vector<std::string>& w, ScriptedInputs::Step& step,
+                std::string& reason) {
+  const std::string what = w.size() > 1 ? w[1] : "";
+  if ((what == "shown" || what == "hidden") && w.size() > 2) {
+    step.kind = what == "shown" ? Kind::ExpectShown : Kind::ExpectHidden;
+    step.target = after(line, 2);
+  } else if (what == "pref" && w.size() == 4) {
+    step.kind = Kind::ExpectPref;
+    step.target = w[2];
+    step.argument = w[3];
+  } else if (what == "log" && w.size() > 2) {
+    step.kind = Kind::ExpectLog;
+    step.argument = after(line, 2);
+  } else {
+    reason = "expect takes shown NAME, hidden NAME, pref KEY VALUE or log WORDS";
+    return false;
+  }
+  return true;
+}
+
 std::optional<ScriptedInputs::Step> readStep(const std::string& line, std::string& reason) {
-  using Kind = ScriptedInputs::Step::Kind;
   const std::vector<std::string> w = words(line);
   ScriptedInputs::Step step;
+  bool ok = true;
   if (w[0] == "wait") {
-    const auto frames = w.size() == 2 ? number<int>(w[1]) : std::nullopt;
-    if (!frames || *frames < 1 || *frames > kMostFramesInOneWait) {
-      reason = "wait takes a number of frames from 1 to " + std::to_string(kMostFramesInOneWait);
-      return std::nullopt;
-    }
     step.kind = Kind::Wait;
-    step.frames = *frames;
+    ok = readWait(w, step, reason);
   } else if (w[0] == "click") {
     step.kind = Kind::Click;
-    step.target = rest(line, w[0]);
+    step.target = after(line, 1);
     if (step.target.empty()) {
       reason = "click needs the name of a UI element";
-      return std::nullopt;
+      ok = false;
     }
   } else if (w[0] == "tap") {
-    const auto x = w.size() == 3 ? number<float>(w[1]) : std::nullopt;
-    const auto y = w.size() == 3 ? number<float>(w[2]) : std::nullopt;
-    if (!x || !y || *x < 0 || *x > kReference.x || *y < 0 || *y > kReference.y) {
-      reason = "tap takes x (0 to 1080) and y (0 to 1920)";
-      return std::nullopt;
-    }
     step.kind = Kind::Tap;
-    step.x = *x;
-    step.y = *y;
+    ok = readTap(w, step, reason);
+  } else if (w[0] == "drag") {
+    step.kind = Kind::Drag;
+    ok = readDrag(line, step, reason);
   } else if (w[0] == "send") {
-    if (w.size() < 3 || w.size() > 4) {
-      reason = "send takes an object, an operation and at most one argument";
-      return std::nullopt;
-    }
     step.kind = Kind::Send;
-    step.target = w[1];
-    step.operation = w[2];
-    if (w.size() == 4) step.argument = w[3];
-  } else {
-    reason = "unknown step '" + w[0] + "' (wait, click, tap or send)";
-    return std::nullopt;
-  }
-  return step;
-}
-
-engine::OpArg argumentOf(const std::string& word) {
-  if (word.empty()) return {};
-  if (auto whole = number<int>(word)) return *whole;
-  if (auto real = number<float>(word)) return *real;
-  return word;
-}
-
-void pushButton(Uint32 type, float windowX, float windowY) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.button.x = int(windowX);
-  event.button.y = int(windowY);
-  event.button.timestamp = SDL_GetTicks();
-  SDL_PushEvent(&event);
-}
-
-// A press and a release at a point of the screen (pixels, origin bottom-left), a frame each.
-void pressAt(engine::SdlApp& app, engine::Vec2 screen) {
-  const float scale = engine::Screen::pixelScale();
-  const float x = screen.x / scale, y = (float(engine::Screen::height()) - screen.y) / scale;
-  pushButton(SDL_MOUSEBUTTONDOWN, x, y);
-  app.frame(kFrame);
-  pushButton(SDL_MOUSEBUTTONUP, x, y);
-  app.frame(kFrame);
-}
-
-const engine::RectTransform* shownElement(engine::World& world, const std::string& name) {
-  engine::GameObject* object = world.find(name);
-  return object && object->activeInHierarchy() ? object->getComponent<engine::RectTransform>() : nullptr;
-}
-
-bool click(engine::SdlApp& app, engine::World& world, const std::string& name, std::string& error) {
-  for (int frame = 0; frame <= kLongestWaitForElement; ++frame) {
-    if (const auto* box = shownElement(world, name)) {
-      pressAt(app, box->screenRect().center());
-      return true;
+    ok = readSend(w, step, reason);
+  } else if (w[0] == "key") {
+    step.kind = Kind::Key;
+    if (w.size() != 2 || w[1] != "escape") {
+      reason = "key takes escape (the back key)";
+      ok = false;
     }
-    app.frame(kFrame);
+  } else if (w[0] == "focus") {
+    step.kind = Kind::Focus;
+    ok = readFocus(w, step, reason);
+  } else if (w[0] == "clock") {
+    step.kind = Kind::Clock;
+    ok = readClock(w, step, reason);
+  } else if (w[0] == "expect") {
+    ok = readExpect(line, w, step, reason);
+  } else {
+    reason = "unknown step '" + w[0] + "' (wait, click, tap, drag, send, key, focus, clock or expect)";
+    ok = false;
   }
-  error = "'" + name + "' did not show within " + std::to_string(kLongestWaitForElement) + " frames";
-  return false;
-}
-
-bool send(engine::SdlApp& app, engine::World& world, const ScriptedInputs::Step& step, std::string& error) {
-  engine::GameObject* object = world.find(step.target);
-  if (!object) {
-    error = "no active object '" + step.target + "' to send " + step.operation + " to";
-    return false;
-  }
-  if (!object->sendMessage(step.operation, argumentOf(step.argument))) {
-    error = "'" + step.target + "' has no operation " + step.operation;
-    return false;
-  }
-  app.frame(kFrame);
-  return true;
+  if (!ok) return std::nullopt;
+  return step;
 }
 
 }  // namespace
@@ -163,6 +210,7 @@ std::optional<ScriptedInputs> ScriptedInputs::load(const std::filesystem::path& 
 std::optional<ScriptedInputs> ScriptedInputs::parse(std::string_view text, std::string_view source,
                                                     std::string& error) {
   ScriptedInputs script;
+  script.source_ = source;
   std::istringstream lines{std::string(text)};
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -175,30 +223,10 @@ std::optional<ScriptedInputs> ScriptedInputs::parse(std::string_view text, std::
       error = std::string(source) + ":" + std::to_string(number) + ": " + reason;
       return std::nullopt;
     }
+    step->line = number;
     script.steps_.push_back(std::move(*step));
   }
   return script;
-}
-
-bool ScriptedInputs::play(engine::SdlApp& app, engine::World& world, std::string& error) const {
-  for (const Step& step : steps_) {
-    switch (step.kind) {
-      case Step::Kind::Wait:
-        for (int i = 0; i < step.frames; ++i) app.frame(kFrame);
-        break;
-      case Step::Kind::Click:
-        if (!click(app, world, step.target, error)) return false;
-        break;
-      case Step::Kind::Tap:
-        pressAt(app, {float(engine::Screen::width()) * step.x / kReference.x,
-                      float(engine::Screen::height()) * (1 - step.y / kReference.y)});
-        break;
-      case Step::Kind::Send:
-        if (!send(app, world, step, error)) return false;
-        break;
-    }
-  }
-  return true;
 }
 
 }  // namespace app

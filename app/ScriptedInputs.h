@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,27 +13,45 @@ class World;
 
 namespace app {
 
-// A few player actions replayed in the window before the game goes on (a screenshot of a
-// given view, a timed run of the house). One step per line; '#' starts a comment:
+class ScriptDriver;
+
+// A player's journey replayed in the window or headless, with checks along the way. One step
+// per line; '#' starts a comment. The language is described in docs/playing.md.
 //
-//   wait 30                  frames of 1/60 s
-//   click ButtonClick        press and release over the centre of that UI element, once it
-//                            shows (at most 10 s of frames later)
-//   tap 540 1200             press and release at a point of the 1080 x 1920 reference
-//                            screen, from its top-left corner
-//   send Managers addXp 25   call an operation on the components of an active object, with
-//                            an optional whole number, number or word
-//
-// Presses go through the window's own mouse events, as a player's would.
+//   wait 30                    frames of 1/60 s
+//   click ButtonClick          press and release over that UI element or world object, once it
+//                              shows (at most 10 s of frames later)
+//   tap 540 1200               press and release at a point of the 1080 x 1920 reference
+//                              screen, from its top-left corner
+//   drag Apple to Character    press on the first place, move to the second over 10 frames,
+//                              release; a place is a name or "x y" as for tap
+//   send Managers addXp 25     call an operation on an active object's components, with an
+//                              optional whole number, number or word
+//   key escape                 the back key
+//   focus lost / focus gained  the app goes to the background and comes back
+//   clock +3600                the device clock moves on by that many seconds
+//   expect shown Kitchen       checks: an object is active in the scene, or is not;
+//   expect hidden QuitPanel
+//   expect pref coins 120      a stored value (whole number, number or word);
+//   expect log level 2         a log line holds these words
 class ScriptedInputs {
 public:
+  // A place for the pointer: an object's name, or a point of the reference screen.
+  struct Place {
+    std::string name;
+    float x = 0, y = 0;
+  };
   struct Step {
-    enum class Kind { Wait, Click, Tap, Send };
+    enum class Kind { Wait, Click, Tap, Drag, Send, Key, Focus, Clock, ExpectShown, ExpectHidden, ExpectPref, ExpectLog };
     Kind kind = Kind::Wait;
+    int line = 0;        // in the script, for messages
     int frames = 0;      // wait
-    std::string target;  // click: the element; send: the object
+    std::string target;  // click, send, expect shown/hidden: the object; expect pref: the key
     float x = 0, y = 0;  // tap
-    std::string operation, argument;  // send
+    Place from, to;      // drag
+    std::string operation, argument;  // send; expect pref and log: the value or words
+    bool focused = false;             // focus
+    int64_t seconds = 0;              // clock
   };
 
   // None, with the file, line and reason in `error`, for a script it cannot use.
@@ -41,11 +60,14 @@ public:
 
   const std::vector<Step>& steps() const { return steps_; }
 
-  // Plays the steps in order. False, with the reason in `error`, when an element never shows
-  // or an object is missing; the steps before it have been played.
+  // Plays the steps in order. False, with the line and reason in `error`, when an element
+  // never shows, an object is missing or a check fails; the steps before it have been played.
+  bool play(ScriptDriver& driver, engine::World& world, std::string& error) const;
+  // In a window, through its own events.
   bool play(engine::SdlApp& app, engine::World& world, std::string& error) const;
 
 private:
+  std::string source_;
   std::vector<Step> steps_;
 };
 

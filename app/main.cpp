@@ -10,6 +10,8 @@
 #include "app/Options.h"
 #include "app/Product.h"
 #include "app/ScriptedInputs.h"
+#include "app/ShiftedClock.h"
+#include "app/WindowDriver.h"
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/Microphone.h"
 #include "engine/backend/sdl/SdlApp.h"
@@ -27,7 +29,7 @@ namespace {
 
 // The window, until the player closes it or, with --screenshot, for --frames frames; a
 // --script is played first.
-int runWindowed(engine::World& world, const app::Options& options) {
+int runWindowed(engine::World& world, const app::Options& options, app::ShiftedClock& clock) {
   std::string error;
   std::optional<app::ScriptedInputs> script;
   if (!options.script.empty() && !(script = app::ScriptedInputs::load(options.script, error))) {
@@ -37,7 +39,9 @@ int runWindowed(engine::World& world, const app::Options& options) {
   engine::SdlApp window(world, {.title = app::kProductName, .width = options.windowWidth, .height = options.windowHeight});
   if (!window.ok()) return 1;
   world.loadScene(game::scenes::kStartSceneIndex);
-  if (script && !script->play(window, world, error)) {
+  app::WindowDriver driver(window);
+  driver.setClock(&clock);
+  if (script && !script->play(driver, world, error)) {
     std::fprintf(stderr, "--script: %s\n", error.c_str());
     return 1;
   }
@@ -85,6 +89,9 @@ int main(int argc, char** argv) {
   auto options = app::parseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
 
+  // The device clock, which a --script may move on.
+  app::ShiftedClock clock;
+  engine::Clock::setActive(&clock);
   auto dataDir = options->dataDir.empty() ? engine::Prefs::defaultDirectory(app::kDataFolder) : options->dataDir;
   auto store = engine::Prefs::openFile(engine::Prefs::fileIn(dataDir));
   engine::Prefs::setActive(store.get());
@@ -101,12 +108,13 @@ int main(int argc, char** argv) {
     code = 2;
   } else if (options->headless) {
     engine::Log::setEcho(false);
-    code = app::runHeadless(world, *options);
+    code = app::runHeadless(world, *options, clock);
   } else {
-    code = runWindowed(world, *options);
+    code = runWindowed(world, *options, clock);
   }
   quit(world);
   store->save();
   engine::Prefs::setActive(nullptr);
+  engine::Clock::setActive(nullptr);
   return code;
 }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "GameWindow.h"
+#include "app/HeadlessDriver.h"
 #include "app/ScriptedInputs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/base/Managers.h"
 #include "game/data/LevelManager.h"
+#include "support/HeadlessGame.h"
 
 using app::ScriptedInputs;
 
@@ -34,6 +36,34 @@ TEST(ScriptedInputs, ReadsEveryKindOfStepAndSkipsCommentsAndBlankLines) {
   EXPECT_TRUE(steps[4].argument.empty());
 }
 
+TEST(ScriptedInputs, ReadsDragsKeysFocusClockAndChecks) {
+  std::string error;
+  const auto script = ScriptedInputs::parse(
+      "drag Apple to Character\ndrag 100 200 to Main Camera\nkey escape\nfocus lost\nfocus gained\n"
+      "clock +3600\nexpect shown Kitchen\nexpect hidden Quit Panel\nexpect pref coins 120\nexpect log level 2 reached\n",
+      "j.txt", error);
+  ASSERT_TRUE(script) << error;
+  using Kind = ScriptedInputs::Step::Kind;
+  const auto& steps = script->steps();
+  ASSERT_EQ(steps.size(), 10u);
+  EXPECT_EQ(steps[0].kind, Kind::Drag);
+  EXPECT_EQ(steps[0].from.name, "Apple");
+  EXPECT_EQ(steps[0].to.name, "Character");
+  EXPECT_TRUE(steps[1].from.name.empty());
+  EXPECT_FLOAT_EQ(steps[1].from.y, 200);
+  EXPECT_EQ(steps[1].to.name, "Main Camera");
+  EXPECT_EQ(steps[2].kind, Kind::Key);
+  EXPECT_FALSE(steps[3].focused);
+  EXPECT_TRUE(steps[4].focused);
+  EXPECT_EQ(steps[5].seconds, 3600);
+  EXPECT_EQ(steps[6].kind, Kind::ExpectShown);
+  EXPECT_EQ(steps[7].target, "Quit Panel");
+  EXPECT_EQ(steps[8].target, "coins");
+  EXPECT_EQ(steps[8].argument, "120");
+  EXPECT_EQ(steps[9].argument, "level 2 reached");
+  EXPECT_EQ(steps[9].line, 10);
+}
+
 TEST(ScriptedInputs, NamesTheFileLineAndProblemOfAScriptItCannotUse) {
   struct Case {
     const char* text;
@@ -50,6 +80,17 @@ TEST(ScriptedInputs, NamesTheFileLineAndProblemOfAScriptItCannotUse) {
       {"tap -1 10\n", "s.txt:1: tap takes x"},
       {"send Managers\n", "s.txt:1: send takes an object, an operation and at most one argument"},
       {"send Managers addXp 1 2\n", "s.txt:1: send takes an object"},
+      {"drag Apple\n", "s.txt:1: drag takes a place, 'to' and a place"},
+      {"drag to Apple\n", "s.txt:1: drag takes a place"},
+      {"drag 2000 5 to Apple\n", "s.txt:1: drag takes a place"},
+      {"key space\n", "s.txt:1: key takes escape"},
+      {"focus away\n", "s.txt:1: focus takes lost or gained"},
+      {"clock 60\n", "s.txt:1: clock takes +seconds"},
+      {"clock +0\n", "s.txt:1: clock takes +seconds"},
+      {"clock +99999999999\n", "s.txt:1: clock takes +seconds"},
+      {"expect shown\n", "s.txt:1: expect takes shown NAME"},
+      {"expect pref coins\n", "s.txt:1: expect takes"},
+      {"expect colour red\n", "s.txt:1: expect takes"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -77,4 +118,41 @@ TEST(ScriptedInputs, PlaysPressesAndMessagesInTheWindowAndStopsAtAMissingObject)
   ASSERT_TRUE(wrong);
   EXPECT_FALSE(wrong->play(*window.app(), window.world(), error));
   EXPECT_EQ(error, "no active object 'Nobody' to send addXp to");
+}
+
+// Headless, as CTest plays the journeys: checks that hold go on, one that fails names its line
+// and what was there instead.
+TEST(ScriptedInputs, HeadlessChecksGoOnWhenTheyHoldAndNameTheLineAndWhatWasThereWhenNot) {
+  support::HeadlessGame game;
+  game.prefs().setInt("coins", 120);
+  game.load("Start");
+  app::HeadlessDriver driver(game.world());
+  std::string error;
+  const auto walk = ScriptedInputs::parse(
+      "click ButtonClick\nwait 15\nexpect shown livingRoom\nexpect hidden QuitPanel\nexpect pref coins 120\n"
+      "click EatButton\nexpect shown Kitchen\nexpect pref lastLoadedRoom 1\nfocus lost\nexpect pref firstLaunch 1\n"
+      "focus gained\n",
+      "walk", error);
+  ASSERT_TRUE(walk) << error;
+  ASSERT_TRUE(walk->play(driver, game.world(), error)) << error;
+
+  struct Case {
+    const char* step;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect shown QuitPanel", "s:1: expected 'QuitPanel' shown, but it is hidden"},
+      {"expect hidden Kitchen", "s:1: expected 'Kitchen' hidden, but it is shown"},
+      {"expect shown Nobody", "s:1: expected 'Nobody' shown, but there is none"},
+      {"expect pref coins 7", "s:1: expected 'coins' stored as 7, but it is 120"},
+      {"expect pref neverStored 1", "s:1: expected 'neverStored' stored as 1, but it is not stored"},
+      {"expect log words nobody wrote", "s:1: expected a log line with 'words nobody wrote', but none has it"},
+      {"clock +60", "s:1: this run has no device clock a script may move"},
+  };
+  for (const Case& c : cases) {
+    const auto check = ScriptedInputs::parse(c.step, "s", error);
+    ASSERT_TRUE(check) << error;
+    EXPECT_FALSE(check->play(driver, game.world(), error)) << c.step;
+    EXPECT_EQ(error, c.message);
+  }
 }
