@@ -49,4 +49,8 @@ void TalkBackIcon::onDisable() {
   if (loop && loop->isOpen()) loop->ClickButtonStop();
 }
 
+void TalkBackIcon::onFocus(bool focused) {
+  if (!focused && loop && loop->isOpen()) loop->ClickButtonStop();
+}
+
 }  // namespace game

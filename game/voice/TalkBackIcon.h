@@ -14,7 +14,8 @@ class SceneManagera;
 
 // The microphone icon's looks: the red sign pulses whenever the microphone is open, the
 // start button shows a crossed-out microphone after the microphone could not be used, and
-// the loop ends when the icon leaves the screen, so the microphone is never open unseen.
+// the loop ends when the icon leaves the screen or the game loses focus, so the microphone
+// is never open unseen.
 class TalkBackIcon : public engine::Component {
 public:
   static constexpr const char* kLook = "ui/mic_icon";
@@ -30,6 +31,7 @@ public:
   void onCreate() override;
   void onUpdate() override;
   void onDisable() override;
+  void onFocus(bool focused) override;
   void onDestroy() override;
 
 private:

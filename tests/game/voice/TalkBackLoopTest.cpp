@@ -175,7 +175,7 @@ TEST_F(TalkBackHouse, ThePitchAndDetailBarsSetTheMixerAndTheToggleResetsThem) {
   EXPECT_FLOAT_EQ(pitchBar.value(), game::SceneManagera::kPlainPitchBar) << "the bars keep their values";
 }
 
-TEST_F(TalkBackHouse, LeavingTheLivingRoomClosesTheMicrophone) {
+TEST_F(TalkBackHouse, LeavingTheLivingRoomOrTheGameClosesTheMicrophone) {
   startWithMicrophone();
   openLoop();
   ASSERT_TRUE(mic->isOpen());
@@ -183,6 +183,14 @@ TEST_F(TalkBackHouse, LeavingTheLivingRoomClosesTheMicrophone) {
   game.step(2);
   EXPECT_FALSE(mic->isOpen());
   EXPECT_FALSE(loop().isOpen());
+
+  room().goToLivingRoom();
+  game.step(2);
+  openLoop();
+  ASSERT_TRUE(mic->isOpen());
+  game.loseFocus();
+  EXPECT_FALSE(mic->isOpen()) << "not listening while the game is in the background";
+  EXPECT_TRUE(shown(&object("MicStart")));
 }
 
 }  // namespace
