@@ -45,9 +45,17 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   CLI::App cli{"Pocket Critter - look after a little critter in its house."};
   cli.add_option("--data-dir", o.dataDir, "Folder for the saved game (default: the user's data folder)");
   cli.add_flag("--headless", o.headless, "Run without a window and print what happens");
+  cli.add_flag("--verbose", o.verbose, "Show every log line, not only warnings and errors");
   std::string seed;
   auto* seedOption = cli.add_option("--seed", seed, "Seed for the game's random numbers (0 to 2^64 - 1)");
   cli.add_option("--ads", o.ads, "Advert bridge: demo (reward breaks) or off")->check(CLI::IsMember({"demo", "off"}));
+  cli.add_option("--ads-break", o.adsTimings.breakSeconds, "With --ads demo: seconds a reward break lasts")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  cli.add_option("--ads-wait", o.adsTimings.waitSeconds,
+                 "With --ads demo: seconds from the start of one reward break until the next is offered")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame after --frames frames, then exit");
   cli.add_option("--script", o.script, "Replay the player actions in this file in the window first")
       ->check(CLI::ExistingFile);

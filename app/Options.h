@@ -4,14 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "game/plugin/DemoPluginBridge.h"
+
 namespace app {
 
 // What the command line asked for.
 struct Options {
   std::filesystem::path dataDir;  // empty: the platform's data folder
   bool headless = false;
+  bool verbose = false;  // every log line on the terminal, not only warnings and errors
   std::optional<uint64_t> seed;
   std::string ads = "demo";
+  game::DemoTimings adsTimings;  // how --ads demo paces its reward breaks
   std::filesystem::path screenshot;
   std::filesystem::path script;  // player actions replayed in the window first (ScriptedInputs)
   int frames = 0;  // 0: run until quit (headless: a short demo)

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   auto options = app::parseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
+  engine::Log::setEchoLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
   // The device clock, which a --script may move on.
   app::ShiftedClock clock;
@@ -101,13 +102,13 @@ int main(int argc, char** argv) {
   // The bridge outlives the world, whose last disable hooks may still call it.
   std::unique_ptr<engine::PluginBridge> plugin;
   engine::World world;
-  plugin = game::makePluginBridge(options->ads, world);
+  plugin = game::makePluginBridge(options->ads, world, options->adsTimings);
   game::scenes::registerGameScenes(world, plugin.get());
   int code = 0;
   if (!setUpMicrophone(world, *options)) {
     code = 2;
   } else if (options->headless) {
-    engine::Log::setEcho(false);
+    engine::Log::setEcho(options->verbose);
     code = app::runHeadless(world, *options, clock);
   } else {
     code = runWindowed(world, *options, clock);

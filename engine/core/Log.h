@@ -5,17 +5,22 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
   LogLevel level;
   std::string text;
 };
 
-// The development log. Every line is kept in memory so tests can read what happened;
-// lines are echoed to stderr unless echo is switched off.
+// The development log. Recent lines are kept in memory so tests can read what happened;
+// lines from the echo level up are echoed to stderr (warnings and errors unless asked), so a
+// player's terminal stays quiet.
 class Log {
 public:
+  // How many lines are kept; past it the older half goes, so hours of play stay small.
+  static constexpr size_t kKeptLines = 20000;
+
+  static void debug(std::string_view text);
   static void info(std::string_view text);
   static void warning(std::string_view text);
   static void error(std::string_view text);
@@ -26,7 +31,10 @@ public:
   static bool contains(std::string_view text);
   static size_t count(std::string_view text);
   static void clear();
+  // Off echoes nothing; on echoes from the echo level up.
   static void setEcho(bool echo);
+  static void setEchoLevel(LogLevel least);
+  static LogLevel echoLevel();
 };
 
 }  // namespace engine

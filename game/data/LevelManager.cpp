@@ -118,6 +118,11 @@ void LevelManager::addXp(float xp) {
 void LevelManager::levelUP() {
   if (atHighestLevel()) return;
   const Level& finished = _levels[size_t(level_)];
+  // A splash still open from a rise over two levels shows only this level's items.
+  for (engine::GameObject* icon : _destroyOnExit) {
+    icon->setActive(false);
+    world().destroy(*icon);
+  }
   _destroyOnExit.clear();
   for (const Item& item : finished.Items) addIcon(item);
 
@@ -175,7 +180,10 @@ void LevelManager::ExitLevelUpSplash() {
   const PlayerView* player = Managers::playerView();
   const bool inBedRoom = room && room->BedRoom && room->BedRoom->activeSelf();
   const bool onToilet = player && player->onToilet();
-  if (!inBedRoom && !onToilet) {
+  if (player && !player->isAwake) {
+    // The splash woke nothing: the pet goes back to its sleeping look.
+    if (player->anim) player->anim->Play("Sleep");
+  } else if (!inBedRoom && !onToilet) {
     if (player && player->anim) player->anim->Play("LevelUPiddle");
     switchTouchColliders(true);
   }

@@ -36,7 +36,7 @@ void SleepManager::IncDecSleepValue() {
   if (awake) {
     DecSleepValue();
   } else {
-    engine::Log::info("Spava");
+    engine::Log::debug("Spava");
     IncSleepValue();
   }
   PrefsManager::SetBool("isAwake", awake);
@@ -53,11 +53,13 @@ void SleepManager::afterDecStep() {
     if (engine::Animator* a = anim()) a->Play("Iddle Sleep");
 }
 
-// A pet with 80 or more sleep cannot be put to bed, nor while an advert offer is open.
+// A pet with 80 or more sleep cannot be put to bed, nor while an advert offer is open. A pet
+// already asleep keeps the switch, or nothing but leaving the room could wake it.
 void SleepManager::offerLightSwitch() {
   const ArrangementView* arrangement = Managers::arrangementView();
   if (!arrangement) return;
-  const bool hide = value >= 80 || shown(arrangement->Speeduppanel) || shown(arrangement->ThanksForWatching);
+  const bool rested = value >= 80 && petIsAwake();
+  const bool hide = rested || shown(arrangement->Speeduppanel) || shown(arrangement->ThanksForWatching);
   if (arrangement->prekidac) arrangement->prekidac->setActive(!hide);
   if (lampa) lampa->setEnabled(!hide);
 }

@@ -82,7 +82,7 @@ void Ads::DisplayVideo(const std::string& Video) {
 }
 
 void Ads::SendNotif(const std::string& what) {
-  if (callPlugin("SendNotif", {what})) engine::Log::info("SendNotifUnity");
+  if (callPlugin("SendNotif", {what})) engine::Log::debug("SendNotifUnity");
 }
 
 void Ads::SetVideoTrue(std::string) { IHaveWW = true; }

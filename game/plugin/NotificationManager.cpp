@@ -32,12 +32,12 @@ std::string NotificationManager::request() const {
 }
 
 void NotificationManager::onQuit() {
-  engine::Log::info("OnApplicationQuitttttttttt");
+  engine::Log::debug("OnApplicationQuitttttttttt");
   SetNotifs();
 }
 
 void NotificationManager::onDisable() {
-  engine::Log::info("OnDisableeee");
+  engine::Log::debug("OnDisableeee");
   SetNotifs();
 }
 

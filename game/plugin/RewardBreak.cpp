@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Printable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -51,18 +52,19 @@ void RewardBreak::buildScreen(engine::World& world, engine::GameObject& root, Re
   card.addComponent<engine::Image>().setSprite("ui/panel");
   scenes::uiLabel(world, "RewardBreakTitle", card.transform(), {0, 340}, {800, 120}, "Reward break", 84)
       .setColor(kTitleColor);
-  scenes::uiLabel(world, "RewardBreakNote", card.transform(), {0, 200}, {800, 100}, "Your reward is on its way", 48);
+  scenes::uiLabel(world, "RewardBreakNote", card.transform(), {0, 200}, {800, 100}, "Stay to the end for your reward",
+                  48);
   rewardBreak.countdown_ = &scenes::uiLabel(world, "RewardBreakCountdown", card.transform(), {0, 0}, {400, 260}, "", 200);
 
-  engine::GameObject& skip = scenes::uiElement(world, "RewardBreakSkip", card.transform(), {0, -330}, {460, 160});
-  skip.addComponent<engine::Image>().setSprite("ui/button");
-  skip.addComponent<engine::Button>().addClick(rewardBreak, "Skip");
-  scenes::uiLabel(world, "RewardBreakSkipText", skip.transform(), {0, 0}, {460, 160}, "Skip", 64);
+  engine::GameObject& close = scenes::uiElement(world, "RewardBreakClose", card.transform(), {0, -330}, {620, 160});
+  close.addComponent<engine::Image>().setSprite("ui/button");
+  close.addComponent<engine::Button>().addClick(rewardBreak, "Close");
+  scenes::uiLabel(world, "RewardBreakCloseText", close.transform(), {0, 0}, {620, 160}, "Close, no reward", 56);
 }
 
 void RewardBreak::onStart() { startRoutine(Countdown(), "Countdown"); }
 
-void RewardBreak::Skip() { finish(); }
+void RewardBreak::Close() { finish(false); }
 
 // Whole seconds left, counted in real time so a paused game does not hold the break. A
 // fraction of a second is spent first, so the number changes on whole seconds before the end.
@@ -72,13 +74,14 @@ engine::Routine RewardBreak::Countdown() {
     countdown_->setText(std::to_string(left));
     co_await engine::wait::real_seconds(left == whole ? seconds_ - float(whole - 1) : 1.0f);
   }
-  finish();
+  finish(true);
 }
 
-void RewardBreak::finish() {
+void RewardBreak::finish(bool watched) {
   if (finished_) return;
   finished_ = true;
-  world().postCallback(Ads::kObjectName, "VideoEndedGood", reward_);
+  if (watched) world().postCallback(Ads::kObjectName, "VideoEndedGood", reward_);
+  else engine::Log::info("RewardBreak: closed before its end; no reward for " + engine::quote(reward_));
   world().destroy(gameObject());
 }
 

@@ -11,8 +11,8 @@ class World;
 namespace game {
 
 // The desktop's stand-in for a rewarded video: a screen over everything that counts a few
-// seconds of real time down, with a Skip button. The reward is paid when the count ends and
-// also when the player skips, since there is no advert to sit through.
+// seconds of real time down. Like a video network's advert, it pays only when it has run to its
+// end; its Close button ends it early and the player is told that this earns nothing.
 class RewardBreak : public engine::Component {
 public:
   static constexpr const char* kObjectName = "RewardBreak";
@@ -23,17 +23,17 @@ public:
   static RewardBreak* show(engine::World& world, std::string rewardName, float seconds = kDefaultSeconds);
 
   const std::string& rewardName() const { return reward_; }
-  // Ends the break early; the reward is still paid.
-  void Skip();
+  // Ends the break early: no reward.
+  void Close();
 
   void onStart() override;
 
-  ENGINE_OPERATIONS(RewardBreak, ENGINE_OP(Skip))
+  ENGINE_OPERATIONS(RewardBreak, ENGINE_OP(Close))
 
 private:
   static void buildScreen(engine::World& world, engine::GameObject& root, RewardBreak& rewardBreak);
   engine::Routine Countdown();
-  void finish();
+  void finish(bool watched);
 
   std::string reward_;
   float seconds_ = kDefaultSeconds;

@@ -38,26 +38,32 @@ void Gift::Press() {
 void Gift::NoPress() {
   closeOffer();
   PetMixer::setVoice(true);
-  if (giftcol) giftcol->setEnabled(true);
   if (snow) snow->setEmitting(false);
 }
 
+// The video is spent: the present waits for the next one.
 void Gift::ShowVideo1() {
   Ads::DisplayVideo("Gift");
-  if (giftcol) giftcol->setEnabled(true);
   closeOffer();
+  if (RoomManager* room = Managers::Room()) HouseView::setShown(room->Gift, Ads::IHaveWW);
 }
 
 // Whichever answer the player gives, the pet's sounds come back: left at -80 dB they would
 // stay silent for the rest of the run.
 void Gift::closeOffer() {
-  HouseView::setShown(Gift1, false);
-  PetMixer::setSounds(true);
+  Dismiss();
   if (RoomManager* room = Managers::Room()) {
     HouseView::setShown(room->Character, true);
     room->OpenPause = false;
     room->goToLivingRoom();
   }
+}
+
+// Whatever closes the offer gives back the present's touch area and the pet's sounds.
+void Gift::Dismiss() {
+  HouseView::setShown(Gift1, false);
+  PetMixer::setSounds(true);
+  if (giftcol) giftcol->setEnabled(true);
 }
 
 }  // namespace game

@@ -29,11 +29,14 @@ public:
   void NoPress();
   // The offer taken: the video pays when it has been watched to the end.
   void ShowVideo1();
+  // The offer closed by something else (the quit panel): the present can be pressed again
+  // and the pet is heard; the house stays as that closer leaves it.
+  void Dismiss();
 
   void onStart() override;
   void onPointerDown(const engine::PointerEvent& e) override;
 
-  ENGINE_OPERATIONS(Gift, ENGINE_OP(Press), ENGINE_OP(NoPress), ENGINE_OP(ShowVideo1))
+  ENGINE_OPERATIONS(Gift, ENGINE_OP(Press), ENGINE_OP(NoPress), ENGINE_OP(ShowVideo1), ENGINE_OP(Dismiss))
 
 private:
   bool pressIgnored() const;

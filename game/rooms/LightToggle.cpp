@@ -92,7 +92,7 @@ void LightToggle::Toggle() {
 void LightToggle::goToSleep() {
   RoomManager* room = Managers::Room();
   if (room) room->Waith(kSleepEffectDelay);
-  engine::Log::info("enabled");
+  engine::Log::debug("enabled");
   if (lightToToggle) lightToToggle->setEnabled(false);
   setAwake(false);
   if (SleepManager* sleep = sleepMeter()) sleep->IncSleepValue();
@@ -104,7 +104,7 @@ void LightToggle::goToSleep() {
 }
 
 void LightToggle::wakeUp() {
-  engine::Log::info("dis");
+  engine::Log::debug("dis");
   if (RoomManager* room = Managers::Room()) {
     room->DestroyZEf();
     room->Cancel();

@@ -180,6 +180,7 @@ void buildSettings(MainSceneContext& ctx) {
   click.addClick(settings, "OpenSet");
   click.addClick(press, "Klik");
   settings.SetPopUp = &settingsPopUp(world, room, settings);
+  room.settingsPanel = &settings;
 }
 
 // The present floats at the top left of every room; the room manager shows it while a

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
@@ -117,6 +119,13 @@ engine::Routine RoomManager::LoadLastRoom1(float time) {
 
 void RoomManager::LoadLastRoom() {
   engine::Prefs& prefs = engine::Prefs::active();
+  if (shown(QuitPanel)) {
+    // Opened later through its room operation; the wardrobe and unknown numbers open the living room.
+    const Rooms stored = prefs.hasKey(kFirstLaunchKey) ? Rooms(prefs.getInt(kLastRoomKey, 0)) : Rooms::LivingRoom;
+    const bool operated = stored >= Rooms::Kitchen && stored <= Rooms::Supermarket && stored != Rooms::Presvlacenje;
+    deferUnderQuitPanel(operated ? stored : Rooms::LivingRoom);
+    return;
+  }
   if (prefs.hasKey(kFirstLaunchKey)) {
     lastLoadedRoom = Rooms(prefs.getInt(kLastRoomKey, 0));
     openRoom(lastLoadedRoom);
@@ -142,6 +151,20 @@ void RoomManager::openRoom(Rooms room) {
     case Rooms::Supermarket: return goToSupermarket();
     default: return goToLivingRoom();
   }
+}
+
+bool RoomManager::deferUnderQuitPanel(Rooms room) {
+  if (!shown(QuitPanel)) return false;
+  deferredRoom_ = room;
+  engine::Log::debug("RoomManager: room " + std::to_string(int(*deferredRoom_)) + " waits for the quit panel");
+  return true;
+}
+
+void RoomManager::runDeferredRoom() {
+  if (!deferredRoom_) return;
+  const Rooms room = *std::exchange(deferredRoom_, std::nullopt);
+  if (room == Rooms::Presvlacenje) gotoPresvlacenje();
+  else openRoom(room);
 }
 
 void RoomManager::SaveLastRoom() {

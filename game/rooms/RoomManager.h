@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,8 @@ struct Material;
 }  // namespace engine
 
 namespace game {
+
+class Settingspan;
 
 // Moves the pet between the rooms of the house: shows the room's group and hides the others,
 // puts the pet at the room's pose, switches the HUD icons and touch areas that make sense
@@ -119,6 +122,8 @@ public:
   engine::Button* WcButton = nullptr;
   engine::GameObject* MiniGamePanel = nullptr;
   engine::GameObject* HudCanvas = nullptr;
+  // The settings pop-up's owner, so the back key can close the pop-up.
+  Settingspan* settingsPanel = nullptr;
   std::shared_ptr<engine::Material> levooko;
   std::shared_ptr<engine::Material> desnooko;
   std::shared_ptr<engine::Material> desniobraz;
@@ -237,6 +242,12 @@ private:
   static bool shown(const engine::GameObject* object);
 
   void openRoom(Rooms room);
+  // A room asked for under the quit panel waits for the panel to close: the panel stays in
+  // charge, and the room shown afterwards is the one stored.
+  bool deferUnderQuitPanel(Rooms room);
+  void runDeferredRoom();
+  // Escape closes the topmost panel; true when there was one.
+  bool closeTopPanel();
   void loadMakeupColours();
   void goToToilet();
   void restoreRoomAfterPause();
@@ -247,6 +258,7 @@ private:
 
   ManagerStatus status_ = ManagerStatus::Shutdown;
   std::shared_ptr<engine::AudioClip> toiletFlushClip_;
+  std::optional<Rooms> deferredRoom_;
 };
 
 }  // namespace game

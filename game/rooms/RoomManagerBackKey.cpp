@@ -16,6 +16,7 @@
 #include "game/plugin/Ads.h"
 #include "game/rooms/HouseView.h"
 #include "game/rooms/RoomManager.h"
+#include "game/rooms/Settingspan.h"
 
 namespace game {
 namespace {
@@ -40,12 +41,28 @@ void arrangementMode(bool on) {
 void RoomManager::ButtonFunctions() {
   const engine::Input& input = world().system<engine::Input>();
   const bool inShop = shown(Supermarket);
+  if (input.back().down && closeTopPanel()) return;
   if (input.back().down && !MiniGamesPanel::OpenMiniPanel && !inShop && !HouseView::levelUpShown()) {
     Ads::DisplayExitAd();
   } else if (inShop && input.back().held) {
     // Held, not pressed: a routine starts every frame the key stays down, all ending in the kitchen.
     startRoutine(WaithSupermarket(0.2f), "WaithSupermarket");
   }
+}
+
+// One panel at a time: the back key closes the one on top as its own close button would,
+// rather than stacking the quit panel on it.
+bool RoomManager::closeTopPanel() {
+  if (shown(QuitPanel)) {
+    NoQuit();
+  } else if (settingsPanel && shown(settingsPanel->SetPopUp)) {
+    settingsPanel->QuitSettings();
+  } else if (Gift && shown(Giftpanel)) {
+    Gift->sendMessage("NoPress");
+  } else {
+    return false;
+  }
+  return true;
 }
 
 engine::Routine RoomManager::WaithSupermarket(float time) {
@@ -61,6 +78,8 @@ void RoomManager::EDQuit(int i) {
        {Play, ArrangeIcon, WarderobeIcon, Open, Guitar, MicObject, Volume, TrakaIcon, TegoviIcon})
     hide(object);
   setKonzola(false);
+  // An open gift offer closes as a whole, giving back the present's touch area and the pet's sounds.
+  if (Gift && shown(Giftpanel)) Gift->sendMessage("Dismiss");
   for (engine::GameObject* object : {WarderobeCanvas, CoinsIcon, Giftpanel}) hide(object);
   placeCharacter(PausePosition);
   saveEverything();
@@ -97,6 +116,7 @@ void RoomManager::NoQuit() {
   saveEverything();
   hide(QuitPanel);
   if (shown(livingRoom)) show(MicObject);
+  runDeferredRoom();
 }
 
 // The pause moved the pet out of sight; rotations were left as they were.

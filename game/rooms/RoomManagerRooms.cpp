@@ -25,6 +25,7 @@ void hide(engine::GameObject* object) { HouseView::setShown(object, false); }
 }  // namespace
 
 void RoomManager::goToLivingRoom() {
+  if (deferUnderQuitPanel(Rooms::LivingRoom)) return;
   show(Shadows);
   hideArrangementPanels();
   banner();
@@ -73,6 +74,7 @@ void RoomManager::goToLivingRoom() {
 }
 
 void RoomManager::goToKitchen() {
+  if (deferUnderQuitPanel(Rooms::Kitchen)) return;
   hide(Shadows);
   hideArrangementPanels();
   banner();
@@ -120,6 +122,7 @@ void RoomManager::goToKitchen() {
 }
 
 void RoomManager::goToWC() {
+  if (deferUnderQuitPanel(Rooms::WC)) return;
   hide(Shadows);
   hideArrangementPanels();
   banner();
@@ -192,6 +195,7 @@ void RoomManager::goToToilet() {
 }
 
 void RoomManager::goToBedRoom() {
+  if (deferUnderQuitPanel(Rooms::BedRoom)) return;
   const bool alreadyShown = shown(BedRoom);
   hide(Shadows);
   banner();
@@ -253,6 +257,7 @@ void RoomManager::goToBedRoom() {
 
 // No advert, no mixer, no shadows and no wake-up here.
 void RoomManager::goToGym() {
+  if (deferUnderQuitPanel(Rooms::GymRoom)) return;
   show(HudIkoniceDole);
   hide(MicObject);
   hide(GoToGymIcon);
@@ -290,6 +295,7 @@ void RoomManager::goToGym() {
 
 // Opened from the kitchen's fridge and shown over it: the kitchen and the gym stay as they are.
 void RoomManager::goToSupermarket() {
+  if (deferUnderQuitPanel(Rooms::Supermarket)) return;
   voice(false);
   for (engine::GameObject* object : {Tegovi1, minigamehud, Tegovi2, GoToGymIcon, TrakaIcon, TegoviIcon, SleepPotion})
     hide(object);
@@ -304,6 +310,7 @@ void RoomManager::goToSupermarket() {
 }
 
 void RoomManager::gotoPresvlacenje() {
+  if (deferUnderQuitPanel(Rooms::Presvlacenje)) return;
   hide(Shadows);
   voice(true);
   for (engine::GameObject* object : {MicObject, minigamehud, GoToGymIcon}) hide(object);

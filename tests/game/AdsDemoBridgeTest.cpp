@@ -25,6 +25,7 @@ using game::Ads;
 using game::Managers;
 
 constexpr float kBreakSeconds = 3;
+constexpr float kWaitSeconds = 60;
 
 // Notes the quit panel being asked for.
 class QuitPanelWatch : public engine::Component {
@@ -52,15 +53,32 @@ protected:
   int coins() const { return Managers::Coin()->value; }
 
   support::HeadlessGame game_;
-  game::DemoPluginBridge demo_{game_.world(), kBreakSeconds};
+  game::DemoPluginBridge demo_{game_.world(), {.breakSeconds = kBreakSeconds, .waitSeconds = kWaitSeconds}};
 };
 
-TEST_F(DemoBridgeTest, AVideoIsAlwaysReadyAtTheNextFrame) {
-  EXPECT_TRUE(Ads::IHaveWW);
+// Like a video network: one break, then none until the wait from its start is over, so every
+// watch button hides meanwhile; asking for a video then shows nothing and pays nothing.
+TEST_F(DemoBridgeTest, AfterABreakNoVideoIsOfferedUntilTheWaitIsOver) {
+  EXPECT_TRUE(Ads::IHaveWW) << "the first poll finds a video";
+  Ads::DisplayVideo("Gift");
+  game_.run(kBreakSeconds + 1);
+  ASSERT_EQ(coins(), 170);
+
   Ads::HaveVideo();
-  EXPECT_FALSE(Ads::IHaveWW);
   game_.step(1);
-  EXPECT_TRUE(Ads::IHaveWW);
+  EXPECT_FALSE(Ads::IHaveWW);
+  Ads::DisplayVideo("Gift");
+  game_.step(1);
+  EXPECT_FALSE(breakShown());
+  EXPECT_TRUE(engine::Log::contains("no reward break ready for 'Gift'"));
+
+  game_.run(kWaitSeconds);
+  Ads::HaveVideo();
+  game_.step(1);
+  EXPECT_TRUE(Ads::IHaveWW) << "the wait is counted from the start of the last break";
+  Ads::DisplayVideo("Gift");
+  game_.run(kBreakSeconds + 1);
+  EXPECT_EQ(coins(), 220);
 }
 
 TEST_F(DemoBridgeTest, TheRewardBreakCountsDownInRealTimeAndPaysWhenItEnds) {
@@ -81,22 +99,26 @@ TEST_F(DemoBridgeTest, TheRewardBreakCountsDownInRealTimeAndPaysWhenItEnds) {
   EXPECT_EQ(coins(), 170) << "paid once";
 }
 
-TEST_F(DemoBridgeTest, SkippingEndsTheBreakAtOnceAndStillPaysOnce) {
+TEST_F(DemoBridgeTest, ClosingTheBreakEarlyEndsItAtOnceAndPaysNothing) {
   Ads::DisplayVideo("Gift");
   game_.run(1);
-  game_.click("RewardBreakSkip");
+  EXPECT_EQ(game_.textOf("RewardBreakCloseText"), "Close, no reward");
+  game_.click("RewardBreakClose");
   game_.step(1);
   EXPECT_FALSE(breakShown());
-  EXPECT_EQ(coins(), 170);
   game_.run(kBreakSeconds + 1);
-  EXPECT_EQ(coins(), 170);
+  EXPECT_EQ(coins(), 120);
+  EXPECT_TRUE(engine::Log::contains("closed before its end; no reward for 'Gift'"));
+  Ads::HaveVideo();
+  game_.step(1);
+  EXPECT_FALSE(Ads::IHaveWW) << "closing early does not bring the next break sooner";
 }
 
 TEST_F(DemoBridgeTest, ASecondVideoWhileTheBreakShowsIsRefused) {
   Ads::DisplayVideo("Gift");
   game_.step(1);
   Ads::DisplayVideo("Gift");
-  EXPECT_TRUE(engine::Log::contains("a break is already showing"));
+  EXPECT_TRUE(engine::Log::contains("no reward break ready"));
   game_.run(kBreakSeconds + 1);
   EXPECT_EQ(coins(), 170);
 }

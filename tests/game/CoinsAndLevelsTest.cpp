@@ -33,7 +33,7 @@ using game::Managers;
 
 constexpr const char* kPetController = R"({
   "parameters": [],
-  "layers": [{"name": "Base Layer", "states": [{"name": "1_Idle"}, {"name": "Settings"}, {"name": "LevelUPiddle"}]}]
+  "layers": [{"name": "Base Layer", "states": [{"name": "1_Idle"}, {"name": "Settings"}, {"name": "LevelUPiddle"}, {"name": "Sleep"}]}]
 })";
 
 class EconomyTest : public ::testing::Test {
@@ -265,6 +265,40 @@ TEST_F(EconomyTest, ClosingTheSplashInTheBedroomLeavesThePetsTouchAreasOff) {
   game_->click("LevelUpExit");
   EXPECT_FALSE(touchCollidersOn(room));
   EXPECT_EQ(voiceVolume(), 0);
+}
+
+TEST_F(EconomyTest, ClosingTheSplashOverASleepingPetPutsItBackToItsSleepingLook) {
+  start();
+  auto& pet = game_->world().findAny("Character")->addComponent<engine::Animator>(
+      engine::AnimatorController::fromText(kPetController, "pet"));
+  Managers::Player()->anim = &pet;
+  game::RoomManager& room = *Managers::Room();
+  room.livingRoom->setActive(false);
+  room.BedRoom->setActive(true);
+  Managers::Player()->isAwake = false;
+  levels().addXp(100);
+  game_->step(1);
+  ASSERT_EQ(pet.currentStateName(), "Settings");
+  game_->click("LevelUpExit");
+  game_->step(1);
+  EXPECT_EQ(pet.currentStateName(), "Sleep");
+  EXPECT_FALSE(touchCollidersOn(room));
+}
+
+// From level 1 to 3 with the splash open: the second splash lists level 2's four items only.
+TEST_F(EconomyTest, ASecondLevelUpUnderAnOpenSplashShowsOnlyItsOwnItems) {
+  start();
+  levels().addXp(100);
+  game_->step(1);
+  ASSERT_EQ(levels().ItemsGroupe->transform().childCount(), 2u);
+  levels().addXp(150);
+  game_->step(1);
+  ASSERT_EQ(levels().level(), 3);
+  EXPECT_EQ(levels().ItemsGroupe->transform().childCount(), 4u);
+  EXPECT_EQ(icons(levels()).size(), 4u);
+  game_->click("LevelUpExit");
+  game_->step(1);
+  EXPECT_EQ(levels().ItemsGroupe->transform().childCount(), 0u);
 }
 
 TEST_F(EconomyTest, DisplayLevelsListsTheTable) {

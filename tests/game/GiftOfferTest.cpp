@@ -94,6 +94,20 @@ TEST_F(GiftOffer, DecliningClosesTheOfferAndGivesTheHouseBack) {
   EXPECT_FALSE(gift().snow->emitting()) << "the snow stays off after an answer";
 }
 
+// The quit panel, opened by Back over the offer, closes the offer whole: after Stay the
+// present can be pressed again and the pet is heard.
+TEST_F(GiftOffer, TheQuitPanelOverTheOfferGivesBackThePresentAndThePetsSounds) {
+  startWithPresent();
+  gift().Press();
+  room().EDQuit(1);
+  EXPECT_FALSE(offerShown());
+  room().NoQuit();
+  EXPECT_TRUE(gift().giftcol->enabled());
+  EXPECT_FLOAT_EQ(mixer("Zvuk"), 0);
+  EXPECT_FLOAT_EQ(mixer("TukVolume"), 0);
+  EXPECT_FALSE(room().OpenPause);
+}
+
 class GiftDeclinedIn : public GiftOffer, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(GiftDeclinedIn, ReturnsToTheLivingRoom) {
@@ -115,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRoom, GiftDeclinedIn,
 // The desktop's plugin stands a short reward break in for the video, then pays the gift.
 TEST_F(GiftOffer, AcceptingPaysFiftyCoinsAfterTheDemoRewardBreak) {
   constexpr float kBreak = 2;
-  game::DemoPluginBridge demo(game.world(), kBreak);
+  game::DemoPluginBridge demo(game.world(), {.breakSeconds = kBreak});
   game.prefs().setInt("coins", 120);
   startWithPresent();
   game::Ads::setBridge(&demo);
@@ -129,6 +143,7 @@ TEST_F(GiftOffer, AcceptingPaysFiftyCoinsAfterTheDemoRewardBreak) {
   EXPECT_FALSE(room().OpenPause);
   EXPECT_TRUE(gift().giftcol->enabled());
   EXPECT_FALSE(game::Ads::IHaveWW) << "the video is spent";
+  EXPECT_FALSE(room().Gift->activeSelf()) << "the present waits for the next video";
   EXPECT_FLOAT_EQ(mixer("Zvuk"), 0) << "the pet is heard again";
   ASSERT_NE(game.world().find(game::RewardBreak::kObjectName), nullptr);
   EXPECT_EQ(Managers::Coin()->value, 120);

@@ -159,6 +159,21 @@ TEST_F(Lamp, LeavingTheBedroomAsleepWakesThePetWithoutIncDecSleepValue) {
   EXPECT_EQ(storedAwake(), 0);
 }
 
+// Eighty or more keeps a pet out of bed, not in it: the switch stays to wake it.
+TEST_F(Lamp, APetAsleepPastEightyCanStillBeWokenByTheSwitch) {
+  enterBedroom();
+  pressSwitch();
+  ASSERT_FALSE(game.player().isAwake);
+  game.sleep().value = 90;
+  game.step(2);
+  ASSERT_TRUE(shown("Prekidac"));
+  pressSwitch();
+  EXPECT_TRUE(game.player().isAwake);
+  EXPECT_TRUE(lit());
+  game.step(1);
+  EXPECT_FALSE(shown("Prekidac")) << "awake at 90, it cannot be put back to bed";
+}
+
 TEST_F(Lamp, TheAmbientLightFollowsSleepAndIsTheSameForBothWithTheInitialValues) {
   enterBedroom();
   EXPECT_FLOAT_EQ(engine::RenderSettings::ambientIntensity(), 1.15f);

@@ -157,9 +157,13 @@ TEST_F(NeedRoutines, TheLightSwitchIsOfferedOnlyBelowEightyAndWithoutAnAdvertPan
   struct Case {
     float value;
     bool speedUpShown, thanksShown, offered;
+    bool asleep = false;  // a sleeping pet keeps the switch that wakes it
   };
   for (const Case& c : {Case{80, false, false, false}, Case{79.9f, false, false, true}, Case{100.4f, false, false, false},
-                        Case{50, true, false, false}, Case{50, false, true, false}, Case{20, false, false, true}}) {
+                        Case{50, true, false, false}, Case{50, false, true, false}, Case{20, false, false, true},
+                        Case{80, false, false, true, true}, Case{100.4f, false, false, true, true},
+                        Case{90, true, false, false, true}}) {
+    game.player().isAwake = !c.asleep;
     sleep.value = c.value;
     arrangement.Speeduppanel->setActive(c.speedUpShown);
     arrangement.ThanksForWatching->setActive(c.thanksShown);

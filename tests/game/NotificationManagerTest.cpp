@@ -71,7 +71,11 @@ TEST_F(NotificationTest, QuittingFromTheHouseSendsOnQuitAndAgainWhenTheSceneGoes
   EXPECT_EQ(plugin.calls(), (std::vector<Call>{kRequest, kRequest}));
   const int quit = lineAt("OnApplicationQuitttttttttt");
   ASSERT_GE(quit, 0);
-  EXPECT_GT(lineAt("OnDisableeee", quit), quit);
+  const int disabled = lineAt("OnDisableeee", quit);
+  EXPECT_GT(disabled, quit);
+  // Development lines: kept for the log's readers, never on a player's terminal.
+  for (const int line : {quit, disabled, lineAt("SendNotifUnity")})
+    EXPECT_EQ(engine::Log::lines()[size_t(line)].level, engine::LogLevel::Debug) << engine::Log::lines()[size_t(line)].text;
 }
 
 TEST_F(NotificationTest, NoOtherSceneSendsTheRequest) {

@@ -4,6 +4,8 @@
 #include "RoomTestHouse.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "game/data/InventoryManager.h"
+#include "game/rooms/Gift.h"
+#include "game/rooms/Settingspan.h"
 #include "tests/support/TempDir.h"
 
 namespace rooms_test {
@@ -73,6 +75,66 @@ TEST_F(RoomHouse, CancellingInTheBedroomWithThePetAsleepRestartsSleepAndKeepsThe
   EXPECT_TRUE(petPosition() == room().CharacterBedRoomPostion);
   EXPECT_FALSE(shown(room().ArrangeIcon));
   EXPECT_EQ(petState(), "Sleep");
+}
+
+// Back within 0.1 s of entering the house, before the stored kitchen has opened.
+TEST_F(RoomHouse, BackBeforeTheStoredRoomOpensLeavesThePanelInChargeAndStayOpensThatRoom) {
+  game.prefs().setInt("firstLaunch", 1);
+  game.prefs().setInt("lastLoadedRoom", int(Rooms::Kitchen));
+  game.enterHouseFromStartScene();
+  room().EDQuit(1);
+  game.run(0.3f, 0.02f);
+  EXPECT_TRUE(shown(room().QuitPanel));
+  EXPECT_EQ(voiceDb(), -80.f);
+  EXPECT_FALSE(shown(room().HudIkoniceDole));
+  EXPECT_FALSE(shown(room().ArrangeIcon));
+
+  room().NoQuit();
+  EXPECT_EQ(shownRoom(), "Kitchen");
+  EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), int(Rooms::Kitchen));
+}
+
+TEST_F(RoomHouse, FocusLostAndRegainedUnderThePanelLeavesThePanelInCharge) {
+  startHouse({.room = int(Rooms::Kitchen)});
+  room().EDQuit(1);
+  game.loseFocus();
+  game.regainFocus();
+  game.step(2);
+  EXPECT_TRUE(shown(room().QuitPanel));
+  EXPECT_EQ(voiceDb(), -80.f);
+  EXPECT_FALSE(shown(room().HudIkoniceDole));
+  room().NoQuit();
+  EXPECT_EQ(shownRoom(), "Kitchen");
+  EXPECT_EQ(voiceDb(), 0.f);
+}
+
+// One panel at a time: Escape closes the one on top and asks for no exit advert meanwhile.
+TEST_F(RoomHouse, EscapeClosesTheTopmostPanelInsteadOfStackingTheQuitPanel) {
+  startHouse();
+  room().settingsPanel->OpenSet();
+  pressBack();
+  game.step(1);  // the key comes up
+  EXPECT_FALSE(shown(room().settingsPanel->SetPopUp));
+  EXPECT_EQ(voiceDb(), 0.f);
+
+  room().EDQuit(1);
+  pressBack();
+  game.step(1);  // the key comes up
+  EXPECT_FALSE(shown(room().QuitPanel));
+  EXPECT_FALSE(room().OpenPause);
+
+  room().Gift->setActive(true);
+  game.step(1);
+  room().Gift->getComponent<game::Gift>()->Press();
+  pressBack();
+  game.step(1);  // the key comes up
+  EXPECT_FALSE(shown(room().Giftpanel));
+  EXPECT_FALSE(room().OpenPause);
+  EXPECT_EQ(asked("DisplayExitAd"), 0u);
+
+  pressBack();
+  game.step(1);  // the key comes up
+  EXPECT_EQ(asked("DisplayExitAd"), 1u) << "with nothing open, Back asks for the exit advert again";
 }
 
 TEST_F(RoomHouse, TheZeroAnswerCancelsLikeStay) {

@@ -106,22 +106,27 @@ TEST_F(RoomHouse, WithEveryNeedEmptyThePetShowsEmptyIddleInEveryRoomAndNever1_Id
   }
 }
 
-TEST_F(RoomHouse, WhilePausedTheRoomStaysButTheFirstStepsAndTheInterstitialStillRun) {
+// The quit panel stays in charge: a room asked for under it (a regained focus, a late
+// reopening of the stored room) changes nothing beneath it and opens when Stay closes it.
+TEST_F(RoomHouse, UnderTheQuitPanelARoomWaitsAndOpensWhenThePanelCloses) {
   startHouse();
   for (const RoomCase& c : kRooms) {
+    room().goToLivingRoom();
     room().EDQuit(1);
     game.plugin().clear();
     (room().*c.go)();
     EXPECT_EQ(shownRoom(), "livingRoom") << c.name;
     EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), 0) << c.name;
-    const bool gym = c.go == &RoomManager::goToGym;
-    EXPECT_EQ(asked("DisplayInterstitial"), gym ? 0u : 1u) << c.name;
-    EXPECT_EQ(shown(room().TrakaIcon), gym) << c.name << ": the gym only switches its icons";
+    EXPECT_EQ(voiceDb(), -80.f) << c.name;
+    for (const engine::GameObject* hidden : {room().HudIkoniceDole, room().ArrangeIcon, room().TrakaIcon})
+      EXPECT_FALSE(shown(hidden)) << c.name << ": " << hidden->name();
+    EXPECT_TRUE(petPosition() == room().PausePosition) << c.name;
+    EXPECT_EQ(asked("DisplayInterstitial"), 0u) << c.name;
+
     room().NoQuit();
+    EXPECT_EQ(shownRoom(), c.shows) << c.name;
+    EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), int(room().lastLoadedRoom)) << c.name;
   }
-  room().EDQuit(1);
-  room().goToKitchen();
-  EXPECT_TRUE(petPosition() == room().CharacterKitchenPostion) << "the kitchen's pose is set even while paused";
 }
 
 TEST_F(RoomHouse, OnTheToiletOnlyTheWcRunsInFullAndTheKitchenAndBedroomMoveThePetToTheirPose) {
