@@ -47,10 +47,11 @@ void pushFocus(bool focused) {
 
 void WindowDriver::frame() { app_.frame(1.f / 60); }
 
-// Window units have their origin at the top-left; the screen's is at the bottom-left.
+// Window units have their origin at the top-left; the screen's is at the bottom-left, inside
+// the letterbox.
 void WindowDriver::pointer(engine::Vec2 screen, bool held) {
-  const float scale = engine::Screen::pixelScale();
-  const int x = int(screen.x / scale), y = int((float(engine::Screen::height()) - screen.y) / scale);
+  const engine::Vec2 at = app_.toWindow(screen);
+  const int x = int(at.x), y = int(at.y);
   if (held && !held_) pushMouse(SDL_MOUSEBUTTONDOWN, x, y, true);
   else if (held) pushMouse(SDL_MOUSEMOTION, x, y, true);
   else if (held_) pushMouse(SDL_MOUSEBUTTONUP, x, y, false);

@@ -81,13 +81,13 @@ public:
   }
   void pressAndRelease(const char* element) {
     const engine::Vec2 centre = world_->find(element)->getComponent<engine::RectTransform>()->screenRect().center();
-    const float scale = engine::Screen::pixelScale();
+    const engine::Vec2 at = app_->toWindow(centre);
     for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
       SDL_Event event{};
       event.type = type;
       event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = int(centre.x / scale);
-      event.button.y = int((float(engine::Screen::height()) - centre.y) / scale);
+      event.button.x = int(at.x);
+      event.button.y = int(at.y);
       SDL_PushEvent(&event);
       frames(1);
     }

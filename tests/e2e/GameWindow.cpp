@@ -15,14 +15,14 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 }
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow(int width, int height, engine::SdlAppOptions::Fit fit) {
   // Always the dummy drivers: they draw as a window does, and unlike the offscreen driver's GL
   // stack they leave nothing at exit that a leak check cannot tell apart from our own.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Screen::reset();
   app_ = std::make_unique<engine::SdlApp>(
-      world(), engine::SdlAppOptions{.vsync = false, .audio = false, .softwareRenderer = true, .hidden = true});
+      world(), engine::SdlAppOptions{.width = width, .height = height, .vsync = false, .audio = false, .softwareRenderer = true, .hidden = true, .fit = fit});
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
@@ -49,9 +49,9 @@ void GameWindow::pushButton(Uint32 type, engine::Vec2 screen) {
   event.type = type;
   event.button.button = SDL_BUTTON_LEFT;
   event.button.timestamp = SDL_GetTicks();
-  const float scale = engine::Screen::pixelScale();
-  event.button.x = int(screen.x / scale);
-  event.button.y = int((float(engine::Screen::height()) - screen.y) / scale);
+  const engine::Vec2 at = app_->toWindow(screen);
+  event.button.x = int(at.x);
+  event.button.y = int(at.y);
   SDL_PushEvent(&event);
 }
 
@@ -74,10 +74,10 @@ void GameWindow::pushWindowEvent(Uint8 what) {
   SDL_PushEvent(&event);
 }
 
-Frame GameWindow::draw() {
+Frame GameWindow::draw(bool wholeWindow) {
   world().tick(kFrame);
   Frame frame;
-  frame.rgba = app_->readPixels(frame.width, frame.height);
+  frame.rgba = app_->readPixels(frame.width, frame.height, wholeWindow);
   SDL_RenderPresent(app_->renderer());
   return frame;
 }

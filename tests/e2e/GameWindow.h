@@ -14,7 +14,9 @@ namespace e2e {
 
 class GameWindow {
 public:
-  GameWindow();
+  // A window of that size in window units (any shape).
+  explicit GameWindow(int width = engine::Screen::kDefaultWidth, int height = engine::Screen::kDefaultHeight,
+                      engine::SdlAppOptions::Fit fit = engine::SdlAppOptions::Fit::RealScreens);
   ~GameWindow();
 
   bool ok() const { return app_ && app_->ok(); }
@@ -29,8 +31,8 @@ public:
   // Presses and releases the mouse over the element's centre, a frame each.
   void click(const std::string& element);
   void pushWindowEvent(Uint8 what);
-  // One more frame, read back before it is shown.
-  Frame draw();
+  // One more frame, read back before it is shown: the game's picture, or the whole window.
+  Frame draw(bool wholeWindow = false);
 
 private:
   void pushButton(Uint32 type, engine::Vec2 screen);

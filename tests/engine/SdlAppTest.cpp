@@ -172,7 +172,9 @@ TEST_F(SdlAppFixture, TypingGoesToTheFocusedField) {
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
-TEST_F(SdlAppFixture, TheWindowTakesTheShapeOfTheOrientationAndKeepsItWhenResized) {
+// The window takes the player's size; the game keeps its shape inside, letterboxed. Forcing
+// the window back to the game's shape could make it taller than the screen.
+TEST_F(SdlAppFixture, TheWindowTakesTheShapeOfTheOrientationAndAResizeLetterboxesTheGame) {
   int width = 0, height = 0;
   Application::setOrientation(Orientation::Landscape);
   SDL_GetWindowSize(app->window(), &width, &height);
@@ -187,8 +189,10 @@ TEST_F(SdlAppFixture, TheWindowTakesTheShapeOfTheOrientationAndKeepsItWhenResize
   app->frame(1 / 60.f);
   SDL_GetWindowSize(app->window(), &width, &height);
   EXPECT_EQ(width, 720);
-  EXPECT_EQ(height, 1280);
-  EXPECT_EQ(Screen::height(), 1280);
+  EXPECT_EQ(height, 900);
+  EXPECT_EQ(Screen::height(), 900);
+  EXPECT_EQ(Screen::width(), 506);
+  EXPECT_EQ(app->viewport(), (engine::PixelRect{107, 0, 506, 900}));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ namespace {
 constexpr float kFixedStep = 1.f / 60;
 constexpr double kShortestFrame = 1.0 / 60;
 constexpr float kLongestStep = 0.1f;  // after a stall the game moves on by this much, not by the stall
+// Room left on the screen for the window's title bar and frame.
+constexpr int kDecorationAllowance = 48;
 
 InputField* focusedField(const World& world) {
   const auto* ui = world.findSystem<UiSystem>();
@@ -63,8 +65,9 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::openWindow() {
   const bool landscape = Application::orientation() == Orientation::Landscape;
-  const int width = landscape ? options_.height : options_.width;
-  const int height = landscape ? options_.width : options_.height;
+  int width = landscape ? options_.height : options_.width;
+  int height = landscape ? options_.width : options_.height;
+  fitToDisplay(width, height);
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -83,8 +86,23 @@ bool SdlApp::openWindow() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   Log::info(std::string("SdlApp: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer");
-  SDL_GetWindowSize(window_, &lastWidth_, &lastHeight_);
   return true;
+}
+
+// On the screen the window is on (the first before it exists), below its title bar.
+void SdlApp::fitToDisplay(int& width, int& height) const {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (options_.fit == SdlAppOptions::Fit::RealScreens && (driver == "dummy" || driver == "offscreen")) return;
+  const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  Letterbox::shrinkToFit(width, height, usable.w, usable.h - kDecorationAllowance);
+}
+
+// The game's own shape, whatever the window's.
+float SdlApp::gameAspect() {
+  const float portrait = float(Screen::kDefaultWidth) / float(Screen::kDefaultHeight);
+  return Application::orientation() == Orientation::Landscape ? 1.f / portrait : portrait;
 }
 
 void SdlApp::openAudio() {
@@ -116,7 +134,7 @@ bool SdlApp::runScreenshot(const std::filesystem::path& file, int frames) {
   for (int i = 1; i < frames; ++i) frame(kFixedStep);
   tickAndDraw(kFixedStep);
   int width = 0, height = 0;
-  const auto pixels = readPixels(width, height);
+  const auto pixels = readPixels(width, height, true);
   SDL_RenderPresent(renderer_);
   return !pixels.empty() && PngFile::write(file, width, height, pixels);
 }
@@ -131,19 +149,33 @@ void SdlApp::tickAndDraw(float dt) {
     pollEvents();
     updateTextInput();
     updateScreen();
+    clearBars();
   }
   world_.tick(dt);
 }
 
-std::vector<std::uint8_t> SdlApp::readPixels(int& width, int& height) const {
+std::vector<std::uint8_t> SdlApp::readPixels(int& width, int& height, bool wholeWindow) const {
   width = height = 0;
-  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+  if (!renderer_) return {};
+  width = wholeWindow ? outputWidth_ : viewport_.width;
+  height = wholeWindow ? outputHeight_ : viewport_.height;
+  if (width <= 0 || height <= 0) return {};
   std::vector<std::uint8_t> pixels(size_t(width) * size_t(height) * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+  // Reading goes through the viewport; the whole window is read with none.
+  const SDL_Rect game{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  if (wholeWindow) SDL_RenderSetViewport(renderer_, nullptr);
+  const int failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+  if (wholeWindow) SDL_RenderSetViewport(renderer_, &game);
+  if (failed != 0) {
     Log::error(std::string("SdlApp: cannot read the frame back: ") + SDL_GetError());
     return {};
   }
   return pixels;
+}
+
+Vec2 SdlApp::toWindow(Vec2 screen) const {
+  const float scale = Screen::pixelScale();
+  return {(screen.x + float(viewport_.x)) / scale, (float(viewport_.y + viewport_.height) - screen.y) / scale};
 }
 
 void SdlApp::pollEvents() {
@@ -180,10 +212,7 @@ void SdlApp::handle(const SDL_Event& event) {
 
 void SdlApp::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      keepShape(event.data1, event.data2);
-      updateScreen();
-      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreen(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: postFocus(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -220,7 +249,8 @@ void SdlApp::handleFinger(const SDL_TouchFingerEvent& finger) {
 
 void SdlApp::setPointerAt(float windowX, float windowY, bool held) {
   const float scale = Screen::pixelScale();
-  input_.setPointer({windowX * scale, float(Screen::height()) - windowY * scale}, held);
+  input_.setPointer({windowX * scale - float(viewport_.x), float(viewport_.y + viewport_.height) - windowY * scale},
+                    held);
 }
 
 void SdlApp::postFocus(bool focused) {
@@ -229,30 +259,14 @@ void SdlApp::postFocus(bool focused) {
   world_.postFocus(focused);
 }
 
-// Resizing keeps the window's shape: the side the user pulled leads, the other follows.
-void SdlApp::keepShape(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  const bool landscape = Application::orientation() == Orientation::Landscape;
-  const float aspect = landscape ? float(options_.height) / float(options_.width)
-                                 : float(options_.width) / float(options_.height);
-  if (std::fabs(float(width) / float(height) - aspect) > 0.01f) {
-    const float widthChange = std::fabs(float(width - lastWidth_)) / float(std::max(lastWidth_, 1));
-    const float heightChange = std::fabs(float(height - lastHeight_)) / float(std::max(lastHeight_, 1));
-    if (widthChange >= heightChange) height = int(std::lround(float(width) / aspect));
-    else width = int(std::lround(float(height) * aspect));
-    SDL_SetWindowSize(window_, width, height);
-  }
-  lastWidth_ = width;
-  lastHeight_ = height;
-}
-
+// A window of the other shape turns, and shrinks if it would no longer fit its screen.
 void SdlApp::reshape(Orientation orientation) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  if ((orientation == Orientation::Landscape) == (width > height)) return;
-  SDL_SetWindowSize(window_, height, width);
-  lastWidth_ = height;
-  lastHeight_ = width;
+  if ((orientation == Orientation::Landscape) == (width > height)) return updateScreen();
+  std::swap(width, height);
+  fitToDisplay(width, height);
+  SDL_SetWindowSize(window_, width, height);
   updateScreen();
 }
 
@@ -261,7 +275,29 @@ void SdlApp::updateScreen() {
   SDL_GetRendererOutputSize(renderer_, &pixelsWide, &pixelsHigh);
   SDL_GetWindowSize(window_, &unitsWide, &unitsHigh);
   if (pixelsWide <= 0 || pixelsHigh <= 0 || unitsWide <= 0) return;
-  Screen::set(pixelsWide, pixelsHigh, float(pixelsWide) / float(unitsWide));
+  const PixelRect game = Letterbox::fit(pixelsWide, pixelsHigh, gameAspect());
+  viewport_ = game;
+  outputWidth_ = pixelsWide;
+  outputHeight_ = pixelsHigh;
+  // Set every frame: SDL drops the viewport when the output changes size.
+  const SDL_Rect rect{game.x, game.y, game.width, game.height};
+  SDL_RenderSetViewport(renderer_, &rect);
+  Screen::set(game.width, game.height, float(pixelsWide) / float(unitsWide));
+}
+
+// The bars beside the game are black; the game's own picture may not clear what it covers.
+void SdlApp::clearBars() {
+  if (viewport_.width >= outputWidth_ && viewport_.height >= outputHeight_) return;
+  const SDL_Rect game{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  const SDL_Rect bars[2] = {viewport_.width < outputWidth_ ? SDL_Rect{0, 0, viewport_.x, outputHeight_}
+                                                            : SDL_Rect{0, 0, outputWidth_, viewport_.y},
+                            viewport_.width < outputWidth_
+                                ? SDL_Rect{game.x + game.w, 0, outputWidth_ - game.x - game.w, outputHeight_}
+                                : SDL_Rect{0, game.y + game.h, outputWidth_, outputHeight_ - game.y - game.h}};
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRects(renderer_, bars, 2);
+  SDL_RenderSetViewport(renderer_, &game);
 }
 
 void SdlApp::updateTextInput() {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlUrlOpener.h"
+#include "engine/core/Math.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ class World;
 struct SdlAppOptions {
   // The app names its window.
   std::string title{};
-  // The portrait window in window units; landscape swaps the two.
+  // The window's size in window units as the player asked (any shape; landscape swaps the
+  // two), made smaller if the screen is.
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   bool vsync = true;
@@ -30,10 +33,14 @@ struct SdlAppOptions {
   bool softwareRenderer = false;
   // No window on the desktop (screenshots and benchmarks under a display).
   bool hidden = false;
+  // Keep the window within its screen. The dummy and offscreen drivers have no screen, only
+  // a made-up mode, so by default their windows keep the size asked.
+  enum class Fit { RealScreens, Always } fit = Fit::RealScreens;
 };
 
-// The desktop backend around a world: a resizable window that keeps its shape (portrait, or
-// landscape while the orientation lock says so), its renderer and the Renderer system, the
+// The desktop backend around a world: a resizable window of any shape in which the game keeps
+// its own (portrait, or landscape while the orientation lock says so), drawn whole and
+// letterboxed; the window opens no larger than its screen. Its renderer and the Renderer system, the
 // mouse and touch as the pointer, Escape as the back key, typing into the focused text field,
 // focus and minimising as focus changes, window close as quit, the sound device and links.
 // Works with SDL_VIDEODRIVER=offscreen or dummy as well as on a display.
@@ -64,8 +71,13 @@ public:
   // picture is shown.
   void frame(float dt);
   // The frame drawn last and not yet shown: call between the tick and the showing, as
-  // runScreenshot does, or after drawing by hand. RGBA rows top to bottom.
-  std::vector<std::uint8_t> readPixels(int& width, int& height) const;
+  // runScreenshot does, or after drawing by hand. RGBA rows top to bottom; the game's picture
+  // only, or the whole window with its bars.
+  std::vector<std::uint8_t> readPixels(int& width, int& height, bool wholeWindow = false) const;
+  // Where in the window (in window units, y down) a point of the game's screen lies.
+  Vec2 toWindow(Vec2 screen) const;
+  // The game's picture within the window's pixels.
+  const PixelRect& viewport() const { return viewport_; }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -80,9 +92,11 @@ private:
   void handleFinger(const SDL_TouchFingerEvent& finger);
   void setPointerAt(float windowX, float windowY, bool held);
   void postFocus(bool focused);
-  void keepShape(int width, int height);
   void reshape(Orientation orientation);
+  void fitToDisplay(int& width, int& height) const;
+  static float gameAspect();
   void updateScreen();
+  void clearBars();
   void updateTextInput();
   void tickAndDraw(float dt);
 
@@ -100,7 +114,8 @@ private:
   bool mouseHeld_ = false;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
-  int lastWidth_ = 0, lastHeight_ = 0;
+  PixelRect viewport_;
+  int outputWidth_ = 0, outputHeight_ = 0;
 };
 
 }  // namespace engine
