@@ -2,10 +2,14 @@
 // the world until the player quits.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
+#include "app/AssetFolder.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/Product.h"
@@ -22,6 +26,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "game/plugin/PluginBridgeFactory.h"
 #include "game/scenes/GameScenes.h"
 
@@ -82,6 +87,24 @@ void quit(engine::World& world) {
   world.tick(0);
 }
 
+// The assets of the install tree the binary sits in, else of the prefix it was built for, else
+// of the source tree it was built from.
+bool useAssetFolder() {
+  char* base = SDL_GetBasePath();
+  const std::filesystem::path binaryFolder = base ? base : "";
+  SDL_free(base);
+  const auto folder = app::findAssetFolder(binaryFolder);
+  if (!folder) {
+    std::fprintf(stderr, "Pocket Critter cannot find its assets; looked in:\n");
+    for (const auto& candidate : app::assetFolderCandidates(binaryFolder))
+      std::fprintf(stderr, "  %s\n", candidate.string().c_str());
+    return false;
+  }
+  engine::Resources::setAssetRoot(*folder);
+  engine::Log::info("Assets from " + folder->string());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +112,7 @@ int main(int argc, char** argv) {
   auto options = app::parseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
   engine::Log::setEchoLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+  if (!useAssetFolder()) return 1;
 
   // The device clock, which a --script may move on.
   app::ShiftedClock clock;
