@@ -17,7 +17,7 @@ namespace {
 // not only a killed process.
 constexpr const char* kJournal =
     "PRAGMA journal_mode = WAL;"
-    "PRAGMA synchronous = FULL;";
+    "PRAGMA synchronous = NORMAL;";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
     "  key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";

@@ -75,6 +75,7 @@ void GameWindow::pushWindowEvent(Uint8 what) {
 }
 
 Frame GameWindow::draw(bool wholeWindow) {
+  app_->redrawNextFrame();
   world().tick(kFrame);
   Frame frame;
   frame.rgba = app_->readPixels(frame.width, frame.height, wholeWindow);

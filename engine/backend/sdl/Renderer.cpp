@@ -22,6 +22,8 @@ namespace engine {
 namespace {
 constexpr float kReferenceShortSide = 1080;
 constexpr float kScaleSteps = 32;
+// Fewer still moves than this are not worth a layer and its copy.
+constexpr size_t kLeastLayered = 3;
 }  // namespace
 
 Renderer::Renderer(World& world) : world_(world) {}
@@ -29,6 +31,9 @@ Renderer::Renderer(World& world) : world_(world) {}
 Renderer::~Renderer() { attach(nullptr); }
 
 void Renderer::attach(SDL_Renderer* renderer) {
+  dropLayer();
+  last_.clear();
+  redraw_ = true;
   uiPainter_.reset();
   worldPainter_.reset();
   painter_.reset();
@@ -37,6 +42,8 @@ void Renderer::attach(SDL_Renderer* renderer) {
   textures_.reset();
   sdl_ = renderer;
   if (!sdl_) return;
+  SDL_RendererInfo info{};
+  keepsFrames_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   textures_ = std::make_unique<SdlTextureCache>(sdl_);
   variants_ = std::make_unique<SdlVariantCache>(*textures_);
   texts_ = std::make_unique<SdlTextCache>(sdl_);
@@ -65,16 +72,88 @@ void Renderer::refreshCaches() {
     rasterGeneration_ = rasterizer.generation();
     variants_->clear();
     textures_->clear();
+    // The moves of the last frame name pictures that are gone.
+    last_.clear();
+    dropLayer();
+  }
+  if (layer_ && (layerWidth_ != Screen::width() || layerHeight_ != Screen::height())) {
+    last_.clear();
+    dropLayer();
   }
 }
 
+void Renderer::setPaused(bool paused) {
+  if (paused_ && !paused) redraw_ = true;
+  paused_ = paused;
+}
+
 void Renderer::render() {
-  if (!sdl_) return;
+  drew_ = false;
+  if (!sdl_ || paused_) return;
   refreshCaches();
   variants_->beginFrame();
   painter_->setOutputSize(Screen::width(), Screen::height());
+  frame_.clear();
+  painter_->record(&frame_);
   drawWorld();
   drawUi();
+  painter_->record(nullptr);
+  show();
+}
+
+// The frame's moves against the last frame's: the same frame is not drawn again, and the
+// moves both share from the first on come from the layer when it holds them.
+void Renderer::show() {
+  const size_t differs = frame_.firstDifference(last_);
+  const bool same = differs == frame_.size() && frame_.size() == last_.size();
+  // Moves still over the last two frames; one still frame does not make a layer.
+  const size_t still = std::min(differs, lastDifference_);
+  lastDifference_ = differs;
+  if (same && !redraw_) return;
+  // Drawn in software, the window keeps the last frame: only where moves changed is drawn again.
+  const bool partial = !redraw_ && keepsFrames_;
+  const SDL_Rect changed = frame_.changedArea(last_, differs, Screen::width(), Screen::height());
+  redraw_ = false;
+  drew_ = true;
+  size_t from = 0;
+  if (layer_ && layerLength_ > 0 && layerLength_ <= differs) from = layerLength_;
+  else if (still >= kLeastLayered && makeLayer(still)) from = still;
+  else dropLayer();
+  if (partial) SDL_RenderSetClipRect(sdl_, &changed);
+  if (from > 0) SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+  for (size_t i = from; i < frame_.size(); ++i) painter_->execute(frame_[i]);
+  if (partial) SDL_RenderSetClipRect(sdl_, nullptr);
+  frame_.swap(last_);
+}
+
+bool Renderer::makeLayer(size_t length) {
+  const int width = Screen::width(), height = Screen::height();
+  if (!layer_ || layerWidth_ != width || layerHeight_ != height) {
+    dropLayer();
+    Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdl_));
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_RGB888;
+    layer_ = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!layer_) return false;
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    layerWidth_ = width;
+    layerHeight_ = height;
+  }
+  if (SDL_SetRenderTarget(sdl_, layer_) != 0) {
+    dropLayer();
+    return false;
+  }
+  // Anything the moves leave uncovered is the clear colour, as on the output.
+  painter_->clear(clearColor_);
+  for (size_t i = 0; i < length; ++i) painter_->execute(frame_[i]);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  layerLength_ = length;
+  return true;
+}
+
+void Renderer::dropLayer() {
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  layerLength_ = 0;
 }
 
 void Renderer::drawWorld() {

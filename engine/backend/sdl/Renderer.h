@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/core/System.h"
 #include "engine/resources/Color.h"
 
@@ -23,6 +24,14 @@ class World;
 // screen's scale and uploaded once, and pictures drawn stretched or turned the same way frame
 // after frame get copies made that way (SdlVariantCache); all of it is dropped when the active
 // scene or the scale changes. Presenting the frame is the caller's business.
+//
+// A frame is first written down as a list of drawing moves and compared with the last one,
+// so that nothing has to say what is still: a frame that would put down the same pixels is not
+// drawn (drewLastFrame() is false and the caller shows nothing new), and the moves the last
+// frames share from the first on (a room's walls and furniture under the breathing pet) are
+// drawn once into an opaque layer in the window's pixel format, which each frame copies
+// before drawing the rest. Any change among those moves (a room, a piece of furniture, the
+// light, the size) rebuilds the layer.
 class Renderer : public System {
 public:
   explicit Renderer(World& world);
@@ -40,6 +49,15 @@ public:
   float rasterScale() const { return rasterScale_; }
   size_t uploadedPictures() const;
 
+  // Whether the last render phase drew a frame to show.
+  bool drewLastFrame() const { return drew_; }
+  // Paused, the render phase draws nothing (a minimised or hidden window).
+  void setPaused(bool paused);
+  // The next frame is drawn even if it is the same as the last (the output was lost, or is read back).
+  void redrawNextFrame() { redraw_ = true; }
+  // How many of the last frame's moves came from the layer.
+  size_t layeredMoves() const { return layerLength_; }
+
   void render() override;
   void componentDestroyed(Component& component) override;
 
@@ -47,6 +65,9 @@ private:
   void refreshCaches();
   void drawWorld();
   void drawUi();
+  void show();
+  bool makeLayer(size_t length);
+  void dropLayer();
 
   World& world_;
   SDL_Renderer* sdl_ = nullptr;
@@ -60,6 +81,13 @@ private:
   float rasterScale_ = 0;
   std::uint64_t rasterGeneration_ = 0;
   Color clearColor_ = Color::black();
+  SdlDrawList frame_, last_;
+  size_t lastDifference_ = 0;
+  SDL_Texture* layer_ = nullptr;
+  size_t layerLength_ = 0;
+  int layerWidth_ = 0, layerHeight_ = 0;
+  bool drew_ = false, paused_ = false, redraw_ = true;
+  bool keepsFrames_ = false;  // the output keeps its pixels from one frame to the next
 };
 
 }  // namespace engine

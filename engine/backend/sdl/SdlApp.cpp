@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
@@ -19,6 +21,7 @@ namespace engine {
 namespace {
 constexpr float kFixedStep = 1.f / 60;
 constexpr double kShortestFrame = 1.0 / 60;
+constexpr Uint32 kUnseenFrameMs = 100;
 constexpr float kLongestStep = 0.1f;  // after a stall the game moves on by this much, not by the stall
 // Room left on the screen for the window's title bar and frame.
 constexpr int kDecorationAllowance = 48;
@@ -77,7 +80,11 @@ bool SdlApp::openWindow() {
     return false;
   }
   const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
+  const bool software = options_.softwareRenderer || chooseSoftwareRenderer();
+  // Drawn in software, the window's pixels go straight to the screen, not through a GL context
+  // that a machine without a GPU would emulate on its processor.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!software) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
   if (!renderer_) {
     Log::error(std::string("SdlApp: no renderer: ") + SDL_GetError());
@@ -105,6 +112,20 @@ float SdlApp::gameAspect() {
   return Application::orientation() == Orientation::Landscape ? 1.f / portrait : portrait;
 }
 
+// A machine without a GPU would draw through an emulated one, at many times the cost: the
+// software renderer there. A renderer the player names (SDL_RENDER_DRIVER) is SDL's to pick.
+bool SdlApp::chooseSoftwareRenderer() const {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+    if (node.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 void SdlApp::openAudio() {
   auto device = SdlAudioDevice::open();
   if (!device) return;  // the game plays on silently; the device said why
@@ -112,14 +133,19 @@ void SdlApp::openAudio() {
   audioOpened_ = true;
 }
 
-void SdlApp::run() {
+void SdlApp::run(double seconds) {
   if (!ok()) return;
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (!world_.hasQuit()) {
+  const Uint64 begun = SDL_GetPerformanceCounter();
+  Uint64 last = begun;
+  while (!world_.hasQuit() && (seconds < 0 || secondsSince(begun) < seconds)) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const float dt = std::min(float(double(start - last) / double(SDL_GetPerformanceFrequency())), kLongestStep);
     last = start;
     frame(dt);
+    if (!visible_) {
+      SDL_WaitEventTimeout(nullptr, int(kUnseenFrameMs));  // an event (a restore) ends the wait
+      continue;
+    }
     // Vsync may be off or ignored (the software renderer): never more than 60 frames a second.
     const double spent = secondsSince(start);
     if (spent < kShortestFrame) SDL_Delay(Uint32((kShortestFrame - spent) * 1000));
@@ -132,6 +158,7 @@ bool SdlApp::runScreenshot(const std::filesystem::path& file, int frames) {
     return false;
   }
   for (int i = 1; i < frames; ++i) frame(kFixedStep);
+  redrawNextFrame();
   tickAndDraw(kFixedStep);
   int width = 0, height = 0;
   const auto pixels = readPixels(width, height, true);
@@ -139,9 +166,19 @@ bool SdlApp::runScreenshot(const std::filesystem::path& file, int frames) {
   return !pixels.empty() && PngFile::write(file, width, height, pixels);
 }
 
+// Shown only when the frame drew something new: an unchanged picture stays on the screen.
 void SdlApp::frame(float dt) {
   tickAndDraw(dt);
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (renderer_ && drawing_->drewLastFrame()) SDL_RenderPresent(renderer_);
+}
+
+void SdlApp::redrawNextFrame() {
+  if (drawing_) drawing_->redrawNextFrame();
+}
+
+void SdlApp::setVisible(bool visible) {
+  visible_ = visible;
+  if (drawing_) drawing_->setPaused(!visible);
 }
 
 void SdlApp::tickAndDraw(float dt) {
@@ -149,9 +186,9 @@ void SdlApp::tickAndDraw(float dt) {
     pollEvents();
     updateTextInput();
     updateScreen();
-    clearBars();
   }
   world_.tick(dt);
+  if (ok() && drawing_->drewLastFrame()) clearBars();
 }
 
 std::vector<std::uint8_t> SdlApp::readPixels(int& width, int& height, bool wholeWindow) const {
@@ -213,10 +250,21 @@ void SdlApp::handle(const SDL_Event& event) {
 void SdlApp::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreen(); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: postFocus(false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: postFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: postFocus(false); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (options_.hidden) break;  // asked hidden: it draws for screenshots and benchmarks
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_MINIMIZED:
+      setVisible(false);
+      postFocus(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: postFocus(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      setVisible(true);
+      postFocus(true);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED: redrawNextFrame(); break;
     case SDL_WINDOWEVENT_CLOSE:
       if (!std::exchange(quitPosted_, true)) world_.postQuit();
       break;

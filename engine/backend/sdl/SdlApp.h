@@ -62,8 +62,12 @@ public:
 
   bool ok() const { return renderer_ != nullptr; }
 
-  // Frames at the display's rate (at most 60 a second) until the world has quit.
-  void run();
+  // Frames at the display's rate (at most 60 a second) until the world has quit, or for at most
+  // `seconds`. Minimised or hidden, the window draws nothing and the world ticks ten times a
+  // second, so the pet's needs keep falling at little cost.
+  void run(double seconds = -1);
+  // The next frame is drawn even if it shows nothing new (it is about to be read back).
+  void redrawNextFrame();
   // `frames` frames of exactly 1/60 s, then the last one written to `file` as a PNG. False
   // (logged) when there is no window or the file cannot be written.
   bool runScreenshot(const std::filesystem::path& file, int frames);
@@ -99,6 +103,8 @@ private:
   void clearBars();
   void updateTextInput();
   void tickAndDraw(float dt);
+  void setVisible(bool visible);
+  bool chooseSoftwareRenderer() const;
 
   World& world_;
   Input& input_;
@@ -111,6 +117,7 @@ private:
   bool audioOpened_ = false;
   bool quitPosted_ = false;
   bool focused_ = true;
+  bool visible_ = true;
   bool mouseHeld_ = false;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;

@@ -21,6 +21,21 @@ void SdlPainter::applyTint(const SdlPicture& picture, Color tint) {
 void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part,
                       bool flipX, bool flipY, Color tint) const {
   if (!picture || tint.a <= 0) return;
+  if (list_) {
+    SdlDrawCommand command;
+    command.picture = picture;
+    command.quad = quad;
+    command.part = part;
+    command.flipX = flipX;
+    command.flipY = flipY;
+    command.color = tint;
+    if (source) {
+      command.hasSource = true;
+      command.source = *source;
+    }
+    list_->add(command);
+    return;
+  }
   const bool flipV = flipY != quad.mirrored;
   if (flipX) part = {1 - part.u1, part.v0, 1 - part.u0, part.v1};
   if (flipV) part = {part.u0, 1 - part.v1, part.u1, 1 - part.v0};
@@ -77,13 +92,24 @@ bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, 
   return true;
 }
 
+void SdlPainter::execute(const SdlDrawCommand& c) const {
+  switch (c.kind) {
+    case SdlDrawCommand::Kind::Picture:
+      return draw(c.picture, c.hasSource ? &c.source : nullptr, c.quad, c.part, c.flipX, c.flipY, c.color);
+    case SdlDrawCommand::Kind::Fill: return fill(c.rect, c.color);
+    case SdlDrawCommand::Kind::Clear: return clear(c.color);
+  }
+}
+
 void SdlPainter::clear(Color color) const {
+  if (list_) return list_->add(SdlDrawCommand::clearing(color));
   SDL_SetRenderDrawColor(renderer_, channelByte(color.r), channelByte(color.g), channelByte(color.b), 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlPainter::fill(const SDL_FRect& rect, Color color) const {
   if (color.a <= 0) return;
+  if (list_) return list_->add(SdlDrawCommand::filling(rect, color));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channelByte(color.r), channelByte(color.g), channelByte(color.b), channelByte(color.a));
   SDL_RenderFillRectF(renderer_, &rect);

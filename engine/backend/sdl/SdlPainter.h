@@ -1,17 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/backend/sdl/SdlPicture.h"
 #include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/render/ScreenQuad.h"
 #include "engine/resources/Color.h"
 
 namespace engine {
-
-// A part of a quad in its own 0..1 coordinates: u across from the left, v down from the top.
-struct QuadPart {
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-};
 
 // Channel by channel, as a tint works.
 constexpr Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -40,6 +36,10 @@ public:
     height_ = height;
   }
   SDL_Renderer* renderer() const { return renderer_; }
+  // While a list is given, the moves above go into it instead of onto the output.
+  void record(SdlDrawList* list) { list_ = list; }
+  // Makes a recorded move.
+  void execute(const SdlDrawCommand& command) const;
 
 private:
   // A ready variant, `width` x `height` pixels, drawn 1:1 where the transformed picture goes;
@@ -50,6 +50,7 @@ private:
 
   SDL_Renderer* renderer_;
   SdlVariantCache& variants_;
+  SdlDrawList* list_ = nullptr;
   int width_ = 0, height_ = 0;
 };
 

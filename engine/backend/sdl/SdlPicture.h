@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace engine {
 
 struct RasterImage;
@@ -12,7 +14,14 @@ struct SdlPicture {
   int width = 0, height = 0;
   bool opaque = false;
   const RasterImage* image = nullptr;  // the pixels it was made from, when they are at hand
+  // Tells pictures apart even where SDL hands out a freed texture's address again.
+  std::uint64_t serial = 0;
   explicit operator bool() const { return texture != nullptr; }
 };
+
+inline std::uint64_t nextSdlPictureSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
 }  // namespace engine

@@ -58,6 +58,7 @@ SdlPicture SdlTextCache::make(std::string_view text, const TextStyle& style) {
       TTF_RenderUTF8_Blended_Wrapped(f, scratch_.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(std::max(0, style.wrapWidth)));
   if (!surface) return {};  // nothing visible to set (only line breaks, say)
   SdlPicture image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, false};
+  image.serial = nextSdlPictureSerial();
   SDL_FreeSurface(surface);
   if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;

@@ -62,6 +62,7 @@ SdlPicture SdlTextureCache::upload(const RasterImage& image, bool toFade) {
   const Uint32 format = opaque && toFade ? fadeFormat_ : format_;
   SdlPicture picture{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
                      image.width, image.height, opaque, &image};
+  picture.serial = nextSdlPictureSerial();
   const int pitch = image.width * 4;
   converted_.resize(image.rgba.size());
   if (!picture.texture ||
