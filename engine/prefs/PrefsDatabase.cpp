@@ -13,8 +13,9 @@
 namespace engine {
 namespace {
 
-// FULL syncs the log on every commit: a save that returned survives a power cut too,
-// not only a killed process.
+// In WAL mode NORMAL keeps every commit atomic and a killed process loses no save that returned;
+// only a power cut or a crash of the machine may lose the last few saves (never corrupting the
+// store), since the log is synced at checkpoints rather than on every commit.
 constexpr const char* kJournal =
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;";
