@@ -1,7 +1,11 @@
 #include "game/feeding/CareGuards.h"
 
+#include <string>
+
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundRecipe.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/base/ArrangementView.h"
@@ -60,6 +64,18 @@ const char* petState() {
 
 void playOnPet(const char* state) {
   if (engine::Animator* anim = petAnimator()) anim->Play(state);
+}
+
+std::shared_ptr<engine::AudioClip> sound(std::string_view recipe) {
+  return engine::SoundRecipe::loadClip(engine::Resources::assetRoot() / "sound" / (std::string(recipe) + ".json"));
+}
+
+void showTouchAreas(bool shown) {
+  RoomManager* room = Managers::Room();
+  if (!room) return;
+  for (engine::GameObject* area : {room->playCollider, room->eatCollider, room->headCollider, room->footCollider,
+                                   room->handColliderRight, room->RepCollider})
+    if (area) area->setActive(shown);
 }
 
 }  // namespace game::care

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 namespace engine {
 class Animator;
+class AudioClip;
 class GameObject;
 }  // namespace engine
 
@@ -26,6 +30,12 @@ engine::Animator* petAnimator();
 // The name of the pet's current state on its first layer, or empty.
 const char* petState();
 void playOnPet(const char* state);
+// The six touch areas washing takes out of the way (play, eat, head, foot, right hand, tail).
+void showTouchAreas(bool shown);
+// A sound effect from its recipe under assets/sound; none (logged) when the recipe is broken.
+std::shared_ptr<engine::AudioClip> sound(std::string_view recipe);
+// Objects tagged "sope-sphere": the foam's bubbles over the pet's body.
+inline constexpr const char* kBubbleTag = "sope-sphere";
 
 }  // namespace care
 }  // namespace game

@@ -71,8 +71,6 @@ void buildWC(MainSceneContext& ctx, RoomManager& room) {
   prop(world, "Toilet", wc, "props/toilet", {255, 1600}, kBehindPetOrder);
   buildShower(world, wc, room);
   buildCurtain(world, wc, room);
-  GameObject& soap = prop(world, "Sapun", wc, "props/soap", {430, 1655}, kInFrontOfPetOrder, 0.9f);
-  soap.addComponent<engine::BoxCollider>(engine::Vec3{1.5f, 1.1f, 1});
 
   GameObject& sign = prop(world, "Wcznak", wc, "props/wc_sign", {150, 1000}, kBehindPetOrder, 0.7f);
   sign.setActive(false);

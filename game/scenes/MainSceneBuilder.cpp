@@ -9,6 +9,7 @@
 #include "game/feeding/FeedingParts.h"
 #include "game/feeding/MainSceneFeeding.h"
 #include "game/feeding/MainSceneRoomSupermarket.h"
+#include "game/hygiene/WashParts.h"
 #include "game/minigames/MainSceneMiniGames.h"
 #include "game/needs/MainSceneHud.h"
 #include "game/plugin/PluginScenes.h"
@@ -38,6 +39,7 @@ void buildRooms(MainSceneContext& ctx) {
   buildSupermarket(ctx, room);
   buildWardrobeCorner(ctx, room);
   buildPetProps(ctx, room);
+  buildWash(world, room, ctx.character);
   buildRoomHud(ctx, room);
   buildHousePanels(ctx, room);
   buildRoomSounds(world, room);

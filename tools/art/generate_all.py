@@ -3,6 +3,7 @@
 import art_colorswitch
 import art_dropthebox
 import art_numbershooter
+import care_props
 import generate_items
 import generate_pet
 import generate_props
@@ -13,7 +14,7 @@ import generate_voice
 
 def main():
     for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items, generate_voice,
-                   art_numbershooter, art_dropthebox, art_colorswitch):
+                   art_numbershooter, art_dropthebox, art_colorswitch, care_props):
         module.main()
 
 

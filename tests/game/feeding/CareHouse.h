@@ -34,6 +34,8 @@ struct SavedPet {
   int room = 1;  // the kitchen
   float eat = 60, play = 60, sleep = 60, wc = 60;
   int coins = 100;
+  // High enough that the XP of a test's care never reaches a level-up splash.
+  int level = 15;
   bool awake = true;
 };
 
@@ -55,6 +57,7 @@ protected:
     prefs.setInt("lastLoadedRoom", pet.room);
     prefs.setInt("isAwake", pet.awake ? 1 : 0);
     prefs.setInt("coins", pet.coins);
+    prefs.setInt("level", pet.level);
     prefs.setString("timeOnSaveEpoch", std::to_string(game.clock().epochSeconds()));
     prefs.setFloat("eatValue", pet.eat);
     prefs.setFloat("playValue", pet.play);

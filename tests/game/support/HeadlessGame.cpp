@@ -28,6 +28,8 @@
 #include "game/plugin/NotificationManager.h"
 #include "game/rooms/LightToggle.h"
 #include "game/feeding/DragFood.h"
+#include "game/hygiene/BathroomTriggers.h"
+#include "game/hygiene/Soap.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -64,6 +66,8 @@ void resetStatics() {
   game::HappinesMiniGames::resetStatics();
   game::RoomManager::resetStatics();
   game::DragFood::resetStatics();
+  game::Soap::resetStatics();
+  game::ParticleCollider::resetStatics();
   engine::Application::reset();
   engine::Resources::reset();
 }
