@@ -15,6 +15,7 @@
 #include "game/feeding/CareGuards.h"
 #include "game/hygiene/BathroomTriggers.h"
 #include "game/hygiene/ShowerController.h"
+#include "game/hygiene/TeethParts.h"
 #include "game/hygiene/Soap.h"
 #include "game/hygiene/UnistyTrigger.h"
 #include "game/hygiene/WaterDrop.h"
@@ -171,6 +172,7 @@ void buildWash(engine::World& world, RoomManager& room, GameObject& character) {
   Soap& soap = buildSoap(world, *room.WC, room);
   buildShower(world, room, soap);
   buildTriggers(world, *room.WC, room);
+  buildToothMug(world, *room.WC);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "game/hygiene/Teeth.h"
 #include "game/minigames/colorswitch/ColorSwitchScene.h"
 #include "game/minigames/dropthebox/DropTheBoxScene.h"
 #include "game/minigames/numbershooter/NumberShooterScene.h"
@@ -15,6 +16,7 @@ void registerGameScenes(engine::World& world, engine::PluginBridge* plugin) {
   world.registerScene(kColorSwitchSceneIndex, "ColorSwitch", buildColorSwitchScene);
   world.registerScene(kNumberShooterSceneIndex, "NumberShooter", buildNumberShooterScene);
   world.registerScene(kDropTheBoxSceneIndex, "DropTheBox", buildDropTheBoxScene);
+  world.registerScene(kTeethSceneIndex, kTeethSceneName, buildTeethScene);
 }
 
 }  // namespace game::scenes

@@ -15,5 +15,7 @@ void registerGameScenes(engine::World& world, engine::PluginBridge* plugin = nul
 void buildStartScene(engine::World& world);
 // The house: the bootstrap object with the managers, the rooms, the pet and the HUD.
 void buildMainScene(engine::World& world);
+// The pet at the bathroom sink with its toothbrush.
+void buildTeethScene(engine::World& world);
 
 }  // namespace game::scenes
