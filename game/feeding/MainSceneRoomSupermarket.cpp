@@ -47,7 +47,7 @@ constexpr int kFoodOrder = kWallOrder + 2;
 constexpr int kTagOrder = kWallOrder + 3;
 constexpr int kWordsOrder = kWallOrder + 4;
 constexpr int kCartOrder = kWallOrder + 5;
-constexpr int kCartFoodOrder = kCartOrder - 1;  // inside the basket, behind its front
+constexpr int kCartFoodOrder = kCartOrder + 1;  // heaped in the basket
 constexpr const char* kCartFoodTemplate = "Prefabs/CartFood";
 
 // The back wall's look is a material, so a page of the shop can swap it (the potions page).
@@ -132,7 +132,7 @@ void registerCartFood(const engine::Vec3 cart) {
     picture.setSortingOrder(kCartFoodOrder);
     auto& drop = copy.addComponent<CartFood>();
     const float spread = engine::Random::shared().range(-0.55f, 0.55f);
-    drop.target = {cart.x + spread, cart.y + 0.4f + engine::Random::shared().range(-0.08f, 0.12f), cart.z};
+    drop.target = {cart.x + spread, cart.y + 0.5f + engine::Random::shared().range(-0.05f, 0.15f), cart.z};
     return copy;
   });
 }

@@ -16,12 +16,13 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr int kSinkOrder = -20;
+// The pet stands behind the sink, so the basin draws over its legs.
+constexpr int kSinkOrder = 10;
 constexpr int kPasteOrder = 20;  // over the pet's face
 constexpr int kBrushOrder = 30;
 constexpr Vec3 kBrushRest{2.9f, -2.2f, -0.5f};
 constexpr Vec3 kMugAt{2.9f, -3.3f, 0};
-constexpr Vec3 kSinkAt{0, -4.9f, 0};
+constexpr Vec3 kSinkAt{0, -6.0f, 0};
 
 engine::SpriteRenderer& picture(GameObject& object, const char* sprite, engine::Vec2 size, int order) {
   auto& renderer = object.addComponent<engine::SpriteRenderer>();

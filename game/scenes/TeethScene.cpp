@@ -51,7 +51,7 @@ void buildWayBack(engine::World& world, UISoundPlayer& sounds) {
   auto& button = back.addComponent<engine::Button>();
   button.addClick(sounds, "PlayConfirmationSound");
   button.addClick([&world] { world.loadScene(kMainSceneIndex); });
-  uiLabel(world, "TeethHint", canvas.transform(), {0, 700}, {900, 110}, "Brush the teeth!", 56).setColor(kHudInk);
+  uiLabel(world, "TeethHint", canvas.transform(), {0, 860}, {900, 110}, "Brush the teeth!", 56).setColor(kHudInk);
 }
 
 }  // namespace
