@@ -10,5 +10,7 @@ constexpr const char* kMainSceneName = "MainScene";
 constexpr int kColorSwitchSceneIndex = 2;
 constexpr int kNumberShooterSceneIndex = 3;
 constexpr int kDropTheBoxSceneIndex = 4;
+constexpr int kTeethSceneIndex = 9;
+constexpr const char* kTeethSceneName = "Teeth";
 
 }  // namespace game::scenes

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/resources/Resources.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/CoinManager.h"
 #include "game/feeding/CareGuards.h"

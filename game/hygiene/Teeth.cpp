@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
+#include "game/base/SceneIds.h"
 #include "game/feeding/CareGuards.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 void solja::onPointerDown(const engine::PointerEvent&) {
   if (care::onToilet() || care::levelUpShown()) return;
   if (care::arrangementOn() || care::quitPanelShown()) return;
-  world().loadScene(kTeethSceneIndex);
+  world().loadScene(scenes::kTeethSceneIndex);
 }
 
 Dragzubi* Dragzubi::drag = nullptr;

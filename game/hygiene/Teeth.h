@@ -15,9 +15,6 @@ class AudioSource;
 
 namespace game {
 
-inline constexpr int kTeethSceneIndex = 9;
-inline constexpr const char* kTeethSceneName = "Teeth";
-
 // The tooth mug in the WC: a press takes the pet to the sink, unless it is busy or a panel is open.
 class solja : public engine::Component {
 public:

@@ -1,7 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
-#include "game/hygiene/Teeth.h"
 #include "game/minigames/colorswitch/ColorSwitchScene.h"
 #include "game/minigames/dropthebox/DropTheBoxScene.h"
 #include "game/minigames/numbershooter/NumberShooterScene.h"

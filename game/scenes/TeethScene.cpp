@@ -11,9 +11,9 @@
 #include "game/hygiene/Teeth.h"
 #include "game/hygiene/TeethParts.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/HudStyle.h"
-#include "game/scenes/PetPuppet.h"
-#include "game/scenes/UiParts.h"
+#include "game/base/HudStyle.h"
+#include "game/character/PetPuppet.h"
+#include "game/base/UiParts.h"
 
 namespace game::scenes {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "game/base/SceneIds.h"
 #include "game/hygiene/Teeth.h"
 #include "game/needs/WCManager.h"
 #include "tests/game/feeding/CareHouse.h"
@@ -18,7 +19,7 @@ protected:
   void toTeeth() {
     tapObject("solja");
     game.step(2);
-    ASSERT_EQ(game.world().activeSceneIndex(), game::kTeethSceneIndex);
+    ASSERT_EQ(game.world().activeSceneIndex(), game::scenes::kTeethSceneIndex);
   }
   engine::Animator& paste() const { return *object("Pasta").getComponent<engine::Animator>(); }
   engine::Animator& pet() const { return *object("Character").getComponent<engine::Animator>(); }
