@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/Collider.h"
 #include "game/base/Managers.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/rooms/RoomManager.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/InventoryManager.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/needs/EatManager.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/DatabaseManager.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/feeding/DragFood.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/Collider.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/hygiene/SoapBubbles.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/CoinManager.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/hygiene/Soap.h"
 #include "game/hygiene/SoapBubbles.h"
 #include "game/needs/WCManager.h"

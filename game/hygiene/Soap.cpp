@@ -6,7 +6,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/hygiene/SoapBubbles.h"
 
 namespace game {

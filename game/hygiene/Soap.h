@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/feeding/Glide.h"
+#include "game/base/Glide.h"
 
 namespace engine {
 class AudioSource;

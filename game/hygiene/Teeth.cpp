@@ -7,7 +7,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "game/base/SceneIds.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 
 namespace game {
 

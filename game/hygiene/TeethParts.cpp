@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/hygiene/Teeth.h"
 
 namespace game {

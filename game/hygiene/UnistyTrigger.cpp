@@ -6,7 +6,7 @@
 #include "engine/physics3d/Collider.h"
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/hygiene/Soap.h"
 #include "game/hygiene/SoapBubbles.h"
 #include "game/needs/WCManager.h"

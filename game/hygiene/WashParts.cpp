@@ -12,7 +12,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 #include "game/hygiene/BathroomTriggers.h"
 #include "game/hygiene/ShowerController.h"
 #include "game/hygiene/TeethParts.h"

@@ -1,4 +1,4 @@
-#include "game/feeding/Glide.h"
+#include "game/base/Glide.h"
 
 #include <algorithm>
 

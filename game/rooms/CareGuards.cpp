@@ -1,4 +1,4 @@
-#include "game/feeding/CareGuards.h"
+#include "game/rooms/CareGuards.h"
 
 #include <string>
 
