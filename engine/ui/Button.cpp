@@ -22,6 +22,7 @@ bool componentAlive(const World& world, const GameObject* owner, const Component
 }  // namespace
 
 void Button::addClick(GameObject& target, std::string operation, OpArg arg) {
+  namedClicks_.push_back({&target, nullptr, operation});
   onClick_.add([this, target = &target, operation = std::move(operation), arg = std::move(arg)] {
     if (objectAlive(world(), target))
       target->sendMessage(operation, arg);
@@ -31,6 +32,7 @@ void Button::addClick(GameObject& target, std::string operation, OpArg arg) {
 }
 
 void Button::addClick(Component& target, std::string operation, OpArg arg) {
+  namedClicks_.push_back({&target.gameObject(), &target, operation});
   onClick_.add([this, owner = &target.gameObject(), target = &target, operation = std::move(operation),
                 arg = std::move(arg)] {
     if (componentAlive(world(), owner, target))
