@@ -12,7 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/rooms/RoomManager.h"
 
 namespace {
