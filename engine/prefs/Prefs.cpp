@@ -63,17 +63,39 @@ std::unique_ptr<Prefs> Prefs::replaceDamaged(const std::filesystem::path& file, 
                                  error.message());
   Log::error("Preference store " + file.string() + " was damaged (" + damage + "); moved it to " +
              aside.string() + " and started with empty preferences");
+  std::unique_ptr<Prefs> fresh;
   try {
-    return open(file);
+    fresh = open(file);
   } catch (const SqliteError& failure) {
-    return unavailable(file, failure.what());
+    fresh = unavailable(file, failure.what());
   }
+  fresh->notice_ = "The saved game could not be read, so a new one has started. The old file is kept as " +
+                   aside.string() + ".";
+  return fresh;
 }
 
 std::unique_ptr<Prefs> Prefs::unavailable(const std::filesystem::path& file, const std::string& why) {
+  // A file that can still be read (a read-only folder, a full disk) shows the pet as saved.
+  if (std::unique_ptr<Prefs> readable = openReadOnly(file, why)) return readable;
   Log::error("Cannot use preference store " + file.string() + ": " + why +
              "; preferences will not be kept after this run");
-  return inMemory();
+  std::unique_ptr<Prefs> memory = inMemory();
+  memory->notice_ = "The game cannot be saved (" + why + "), so nothing of this visit can be kept.";
+  return memory;
+}
+
+std::unique_ptr<Prefs> Prefs::openReadOnly(const std::filesystem::path& file, const std::string& why) {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) return nullptr;
+  std::optional<PrefsDatabase::Values> values = PrefsDatabase::readOnly(file);
+  if (!values) return nullptr;
+  Log::error("Cannot write preference store " + file.string() + ": " + why +
+             "; showing it as saved, read-only, for this run");
+  std::unique_ptr<Prefs> prefs(new Prefs(nullptr, file, std::move(*values)));
+  prefs->setReadOnly(true);
+  prefs->notice_ = "The saved game can be read but not written (" + why +
+                   "): your pet is shown as saved, but nothing of this visit can be kept.";
+  return prefs;
 }
 
 std::filesystem::path Prefs::defaultDirectory(const std::string& folder) {

@@ -58,11 +58,16 @@ public:
   void setReadOnly(bool readOnly);
   bool isReadOnly() const { return readOnly_; }
 
+  // What the player should be told about this store, in their words, or nothing: the old file
+  // set aside (and where), a store that can be read but not written, or no store at all.
+  const std::string& notice() const { return notice_; }
+
 private:
   Prefs(std::unique_ptr<PrefsDatabase> database, std::filesystem::path file,
         std::unordered_map<std::string, PrefValue> values);
   static std::unique_ptr<Prefs> open(const std::filesystem::path& file);
   static std::unique_ptr<Prefs> replaceDamaged(const std::filesystem::path& file, const std::string& damage);
+  static std::unique_ptr<Prefs> openReadOnly(const std::filesystem::path& file, const std::string& why);
   static std::unique_ptr<Prefs> unavailable(const std::filesystem::path& file, const std::string& why);
   void commit();
   template <class T>
@@ -79,6 +84,7 @@ private:
   // deleteAll() since the last save: the stored table is emptied before the dirty keys land.
   bool clearStored_ = false;
   bool readOnly_ = false;
+  std::string notice_;
   bool refusalLogged_ = false;
   // Keys already reported as holding a damaged value, so a reader called every frame logs once.
   mutable std::unordered_set<std::string> damageLogged_;

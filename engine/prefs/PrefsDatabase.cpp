@@ -97,6 +97,21 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::filesystem::path& 
   }
 }
 
+std::optional<PrefsDatabase::Values> PrefsDatabase::readOnly(const std::filesystem::path& file) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  Connection connection(raw);
+  if (rc != SQLITE_OK) return std::nullopt;
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  try {
+    checkIntegrity(raw);
+    if (!isOurs(raw)) return std::nullopt;
+    return readAll(raw);
+  } catch (const SqliteError&) {
+    return std::nullopt;
+  }
+}
+
 PrefsDatabase::PrefsDatabase(Connection connection)
     : connection_(std::move(connection)),
       begin_(connection_.get(), "BEGIN IMMEDIATE"),

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,10 @@ public:
   // Opens (or creates) the file, checks its integrity and reads every value into `values`.
   static std::unique_ptr<PrefsDatabase> open(const std::filesystem::path& file, Values& values);
   ~PrefsDatabase();
+
+  // The values of a sound store of ours opened for reading only (a folder that cannot be
+  // written, a full disk); none when it cannot be read that way either.
+  static std::optional<Values> readOnly(const std::filesystem::path& file);
 
   // Applies the changes in one transaction: all of them land, or none.
   void commit(bool clearFirst, const std::vector<Change>& changes);

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsDatabase.h"
 #include "prefs_TempDir.h"
 
 using engine::Log;
@@ -354,6 +356,38 @@ TEST_F(PrefsFileTest, AValueReadAsAnotherKindOrOutOfRangeIsReportedOncePerKey) {
   EXPECT_EQ(warningLines(), 2u);
   EXPECT_TRUE(Log::contains("Preference 'coins' holds text, not a whole number; it reads as its default"));
   EXPECT_TRUE(Log::contains("Preference 'StrokaLevel1' holds -5, outside 0..100; it reads as its default"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefsFileTest, WhatThePlayerIsToldAboutTheStore) {
+  EXPECT_EQ(open()->notice(), "") << "a store that opens as it should needs no word";
+
+  support::TempDir blocked;
+  std::ofstream(blocked.path() / "file") << "not a folder";
+  auto nowhere = Prefs::openFile(blocked.path() / "file" / "prefs.sqlite3");
+  EXPECT_NE(nowhere->notice().find("cannot be saved"), std::string::npos) << nowhere->notice();
+
+  writeBytes(dir.store(), "Remember: feed Bibi at 8.\n");
+  auto fresh = open();
+  EXPECT_NE(fresh->notice().find("a new one has started. The old file is kept as " + dir.store().string() +
+                                 ".damaged-"),
+            std::string::npos)
+      << fresh->notice();
+}
+
+TEST_F(PrefsFileTest, AStoreThatCannotBeWrittenIsReadAsSaved) {
+  {
+    auto prefs = open();
+    prefs->setInt("coins", 7);
+    prefs->save();
+  }
+  const auto values = engine::PrefsDatabase::readOnly(dir.store());
+  ASSERT_TRUE(values);
+  EXPECT_EQ(std::get<int>(values->at("coins")), 7);
+  EXPECT_FALSE(engine::PrefsDatabase::readOnly(dir.path() / "missing.sqlite3"));
 }
 
 }  // namespace
