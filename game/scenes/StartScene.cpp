@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Loading.h"
+#include "game/core/SaveNotice.h"
 #include "game/scenes/GameScenes.h"
 #include "game/base/HudStyle.h"
 #include "game/rooms/MainSceneRoomParts.h"
@@ -103,6 +104,25 @@ void buildTitlePet(engine::World& world) {
   addPetAnimator(pet);
 }
 
+// A card over the title's upper half that says what became of the saved game, with a button
+// to close it; it stays hidden while the save is fine.
+void buildSaveNotice(engine::World& world, GameObject& canvas) {
+  GameObject& card = uiElement(world, "SaveNotice", canvas.transform(), {0, 420}, {960, 560});
+  card.addComponent<engine::Image>().setColor(paletteColour(0xFFFBF1, 0.97f));
+  engine::Text& message = uiLabel(world, "Message", card.transform(), {0, 70}, {860, 360}, "", 38);
+  message.setColor(kHudInk);
+  GameObject& ok = uiElement(world, "NoticeOk", card.transform(), {0, -190}, {300, 110});
+  ok.addComponent<engine::Image>().setColor(paletteColour(0xF29A4A));
+  engine::Text& okLabel = uiLabel(world, "Label", ok.transform(), {0, 0}, {300, 110}, "OK", 48);
+  okLabel.setBold(true);
+  okLabel.setColor(kHudCream);
+  auto& notice = card.addComponent<SaveNotice>();
+  notice.message = &message;
+  auto& button = ok.addComponent<engine::Button>();
+  addClickSound(button);
+  button.addClick(notice, "Close");
+}
+
 }  // namespace
 
 void buildStartScene(engine::World& world) {
@@ -139,6 +159,8 @@ void buildStartScene(engine::World& world) {
   auto& button = start.addComponent<engine::Button>();
   addClickSound(button);
   button.addClick(loading, "ClickButton");
+
+  buildSaveNotice(world, canvas);
 
   loading.CircleLoading = &spinner.gameObject();
   loading.ButtonClick = &start;
