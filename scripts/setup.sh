@@ -12,6 +12,9 @@ packages=(
   xvfb xauth python3
 )
 
+# scripts/fuzz.sh also needs clang and its libFuzzer runtime.
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
