@@ -88,7 +88,7 @@ private:
   }
 
   bool frames(int count) {
-    for (int i = 0; i < count; ++i) driver_.frame();
+    for (int i = 0; i < count && !world_.hasQuit(); ++i) driver_.frame();
     return true;
   }
 
@@ -101,7 +101,7 @@ private:
 
   // Waits for the object to show, up to 10 s of frames.
   std::optional<engine::Vec2> waitFor(const std::string& name) {
-    for (int frame = 0; frame <= kLongestWaitForElement; ++frame) {
+    for (int frame = 0; frame <= kLongestWaitForElement && !world_.hasQuit(); ++frame) {
       if (auto at = shownAt(world_, name)) return at;
       driver_.frame();
     }
@@ -195,8 +195,11 @@ private:
 
 bool ScriptedInputs::play(ScriptDriver& driver, engine::World& world, std::string& error) const {
   Player player(driver, world, source_, error);
-  for (const Step& step : steps_)
-    if (!player.play(step)) return false;
+  for (const Step& step : steps_) {
+    // A closed window or a SIGTERM ends the script as it ends the game: the quit has run.
+    if (world.hasQuit()) return true;
+    if (!player.play(step)) return world.hasQuit();
+  }
   return true;
 }
 

@@ -62,6 +62,7 @@ public:
 
   // Plays the steps in order. False, with the line and reason in `error`, when an element
   // never shows, an object is missing or a check fails; the steps before it have been played.
+  // A quit (the window closed, SIGTERM) ends the script at once.
   bool play(ScriptDriver& driver, engine::World& world, std::string& error) const;
   // In a window, through its own events.
   bool play(engine::SdlApp& app, engine::World& world, std::string& error) const;

@@ -50,6 +50,7 @@ int runWindowed(engine::World& world, const app::Options& options, app::ShiftedC
     std::fprintf(stderr, "--script: %s\n", error.c_str());
     return 1;
   }
+  if (world.hasQuit()) return 0;
   if (!options.screenshot.empty()) {
     const bool written = window.runScreenshot(options.screenshot, std::max(options.frames, 1));
     // Then closed as the window's close button closes it, so the pet is saved as on any quit.

@@ -156,3 +156,18 @@ TEST(ScriptedInputs, HeadlessChecksGoOnWhenTheyHoldAndNameTheLineAndWhatWasThere
     EXPECT_EQ(error, c.message);
   }
 }
+
+TEST(ScriptedInputs, AQuitEndsTheScriptAtOnce) {
+  e2e::GameWindow window;
+  if (!window.ok()) GTEST_SKIP() << "SDL video cannot start here";
+  window.world().loadScene(0);
+  std::string error;
+  const auto script = ScriptedInputs::parse("wait 30\nwait 36000\nclick Nowhere\n", "s", error);
+  ASSERT_TRUE(script) << error;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_TRUE(script->play(*window.app(), window.world(), error)) << error;
+  EXPECT_TRUE(window.world().hasQuit());
+  EXPECT_LT(window.world().time().time(), 1.0) << "the ten-minute wait after the quit was not played";
+}
