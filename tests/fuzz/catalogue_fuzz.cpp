@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "game/core/StartupError.h"
+#include "game/base/StartupError.h"
 #include "game/data/DatabaseManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
