@@ -104,6 +104,14 @@ void SdlPainter::execute(const SdlDrawCommand& c) const {
 void SdlPainter::clear(Color color) const {
   if (list_) return list_->add(SdlDrawCommand::clearing(color));
   SDL_SetRenderDrawColor(renderer_, channelByte(color.r), channelByte(color.g), channelByte(color.b), 255);
+  // SDL clears the whole target whatever the clip; a redraw of the changed area clears only it.
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &clip);
+    return;
+  }
   SDL_RenderClear(renderer_);
 }
 
