@@ -3,7 +3,9 @@
 //     once every picture is rasterised (the world's tick, the drawing and the showing);
 //   - the start scene from nothing to its first drawn frame: world, scenes, window, the
 //     scene's build and its pictures rasterised cold;
-//   - from the press of the start button to the first drawn frame of the house, cold.
+//   - from the press of the start button to the first drawn frame of the house, cold;
+//   - each mini-game's scene from the house to its first drawn frame (cold pictures), and its
+//     frames during a play at 1080 x 1920 with the heap allocations each one makes.
 // Process-level figures (from exec to the first frame, peak memory of a minute's play) are
 // measured by bench/startup_times.sh.
 //
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/CountingAllocator.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,6 +30,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/Managers.h"
+#include "game/minigames/GameMiniMAnager.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -173,6 +177,55 @@ void BM_StartButtonToHouseFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartButtonToHouseFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// The house first, as a player comes; then the game's pictures are rasterised cold.
+void BM_MiniGameLoadToFirstFrame(benchmark::State& state, int scene) {
+  for (auto _ : state) {
+    Session session(1080, 1920);
+    if (!session.ok() || !session.enterHouse()) {
+      state.SkipWithError("the house did not start in a window");
+      break;
+    }
+    engine::SvgRasterizer::shared().clear();
+    const auto start = std::chrono::steady_clock::now();
+    session.world().loadScene(scene);
+    session.frames(1);
+    state.SetIterationTime(secondsSince(start));
+    if (!session.world().find("MiniGameCanvas")) state.SkipWithError("the game did not come");
+  }
+}
+BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, whackamole, game::GameMiniMAnager::kWhackAMoleScene)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// Frames of a play from its second second on: figures rising and sinking, a platform sliding.
+void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
+  Session session(1080, 1920);
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return;
+  }
+  session.world().loadScene(scene);
+  if (!session.frameUntil("StartPlay", 60)) {
+    state.SkipWithError("no play button");
+    return;
+  }
+  session.frames(10);
+  session.pressAndRelease("StartPlay");
+  session.frames(60);
+  const long before = bench::heapAllocations();
+  long frames = 0;
+  for (auto _ : state) {
+    session.frames(1);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(frames);
+}
+BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, whackamole, game::GameMiniMAnager::kWhackAMoleScene)
+    ->Iterations(480)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene)
+    ->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,7 +6,9 @@ class RoomManager;
 
 namespace game::scenes {
 
-// The mini-game hub on the living room's games console (RoomManager::Play).
+// The hub in the house: the console's touch area and wiggle, the five game cards on the
+// mini-game panel with one game's view at a time, the HUD's mini-game button and the sleepy
+// hint. Runs after the rooms, the HUD, the panels and the settings are built.
 void buildMiniGameHub(RoomManager& room);
 
 }  // namespace game::scenes

@@ -12,11 +12,12 @@ void HappinesMiniGames::onStart() {
   engine::Prefs& prefs = engine::Prefs::active();
   ValueGlobal = prefs.getFloat("playValue", ValueGlobal);
   ValueAdd = prefs.getFloat("valuePlay", ValueAdd);
-  value += 0.25f * float(time().fixedTime());
+  loadedAt_ = time().fixedTime();
 }
 
+// Counted from the game scene's load: the time spent before it was spent in the house.
 void HappinesMiniGames::onUpdate() {
-  ValueAdd = engine::cs::roundHalfToEvenFloat(value);
+  ValueAdd = engine::cs::roundHalfToEvenFloat(value + kPointsPerSecond * float(time().fixedTime() - loadedAt_));
   engine::Prefs::active().setFloat("valuePlay", ValueAdd);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
@@ -30,7 +30,7 @@ void shadow(engine::World& world, GameObject& shadows, const char* name, Vec2 ce
 // area is switched by the room manager.
 void buildConsole(engine::World& world, GameObject& living, RoomManager& room) {
   GameObject& console = prop(world, "Play", living, "props/console", {215, 1690}, kInFrontOfPetOrder);
-  room.konzola = &console.addComponent<engine::BoxCollider>(engine::Vec3{3.0f, 1.7f, 1});
+  room.konzola = &console.addComponent<engine::BoxCollider2D>();
   room.Play = &console;
 }
 

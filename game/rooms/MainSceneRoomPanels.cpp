@@ -66,14 +66,11 @@ void buildQuitPanel(engine::World& world, RoomManager& room) {
   room.QuitPanel = &panel;
 }
 
-// The hub of the mini-games lays its game cards on this panel.
+// The hub of the mini-games lays its game cards and its close button on this panel.
 void buildMiniGamePanel(engine::World& world, RoomManager& room) {
   GameObject& panel = shadedPanel(world, "MiniGamePanel", kMiniGamePanelOrder);
   GameObject& box = card(world, panel, "MiniGameCard", {940, 1300});
   words(world, "MiniGameTitle", box, {0, 540}, {760, 110}, "Mini-games", 68);
-  GameObject& close = uiElement(world, "MiniGameExit", box.transform(), {400, 590}, {110, 110});
-  close.addComponent<engine::Image>().setSprite("ui/close_x");
-  close.addComponent<engine::Button>().addClick(room, "Exit");
   room.MiniGamePanel = &panel;
 }
 

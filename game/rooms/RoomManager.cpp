@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Material.h"

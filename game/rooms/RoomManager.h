@@ -14,6 +14,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class BoxCollider;
+class Collider2D;
 class Button;
 class GameObject;
 class InputField;
@@ -54,7 +55,7 @@ public:
   engine::Transform* ZavesaOtvorena = nullptr;
   engine::Transform* ZavesaZatvorena = nullptr;
   engine::BoxCollider* vrata = nullptr;
-  engine::BoxCollider* konzola = nullptr;
+  engine::Collider2D* konzola = nullptr;
   engine::GameObject* minigamehud = nullptr;
   engine::GameObject* WarderobeCanvas = nullptr;
   engine::GameObject* Tegovi1 = nullptr;

@@ -1,9 +1,12 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "game/minigames/GameMiniMAnager.h"
 #include "game/minigames/colorswitch/ColorSwitchScene.h"
 #include "game/minigames/dropthebox/DropTheBoxScene.h"
 #include "game/minigames/numbershooter/NumberShooterScene.h"
+#include "game/minigames/towerjump/TowerJumpScene.h"
+#include "game/minigames/whackamole/WhackAMoleScene.h"
 #include "game/plugin/Ads.h"
 
 namespace game::scenes {
@@ -15,6 +18,8 @@ void registerGameScenes(engine::World& world, engine::PluginBridge* plugin) {
   world.registerScene(kColorSwitchSceneIndex, "ColorSwitch", buildColorSwitchScene);
   world.registerScene(kNumberShooterSceneIndex, "NumberShooter", buildNumberShooterScene);
   world.registerScene(kDropTheBoxSceneIndex, "DropTheBox", buildDropTheBoxScene);
+  world.registerScene(GameMiniMAnager::kTowerJumpScene, "TowerJump", buildTowerJumpScene);
+  world.registerScene(GameMiniMAnager::kWhackAMoleScene, "WhackAMole", buildWhackAMoleScene);
   world.registerScene(kTeethSceneIndex, kTeethSceneName, buildTeethScene);
 }
 

@@ -8,7 +8,7 @@ class World;
 
 namespace game::scenes {
 
-// Registers the start scene and the house. The plugin (none: no adverts) must outlive the world.
+// Registers the start scene, the house and the five mini-games. The plugin (none: no adverts) must outlive the world.
 void registerGameScenes(engine::World& world, engine::PluginBridge* plugin = nullptr);
 
 // The spinner, the start button and the object the advert bridge lives on.

@@ -30,7 +30,6 @@ void buildRooms(MainSceneContext& ctx) {
   buildCamera(world);
   placePoses(room);
   buildLivingRoom(ctx, room);
-  buildMiniGameHub(room);
   buildKitchen(ctx, room);
   buildFridgeDoor(room);
   buildWC(ctx, room);
@@ -71,6 +70,8 @@ void buildMainScene(engine::World& world) {
   buildBedroomLights(ctx);
   buildSettings(ctx);
   buildGift(ctx);
+  // Last of the house's pieces: the hub wires the console to the panel, HUD and settings.
+  buildMiniGameHub(*bootstrap.getComponent<RoomManager>());
   buildStartupErrorPanel(world);
   tuneNeeds(ctx);
   buildEconomy(ctx);

@@ -24,8 +24,11 @@ TEST(NeedMiniGameBonus, LeavingAMiniGameAddsItsRoundedBonusToThePlayValueOnce) {
 
   game.world().findAny("MainScene")->getComponent<game::MainScene>()->LoadLevel(2);
   game.step(1);
-  const float bonus = engine::cs::roundHalfToEvenFloat(5 + 0.25f * float(game.world().time().fixedTime()));
+  const double loadedAt = game.world().time().fixedTime();
   game.run(3.f);
+  // Only the 3 s in the game count, not the 10 s in the house before: 5 + 0.75, rounded.
+  const float bonus = engine::cs::roundHalfToEvenFloat(5 + 0.25f * float(game.world().time().fixedTime() - loadedAt));
+  EXPECT_EQ(bonus, 6.f);
   EXPECT_EQ(game.prefs().getFloat("valuePlay"), bonus);
   EXPECT_EQ(game.prefs().getFloat("playValue"), playOnLeaving) << "nothing is added while the mini-game runs";
 

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/minigames/MiniGames.h"

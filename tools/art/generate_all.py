@@ -5,6 +5,7 @@ import art_dropthebox
 import art_numbershooter
 import care_props
 import generate_items
+import generate_minigames
 import generate_pet
 import generate_props
 import generate_rooms
@@ -14,7 +15,8 @@ import generate_voice
 
 def main():
     for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items, generate_voice,
-                   art_numbershooter, art_dropthebox, art_colorswitch, care_props):
+                   art_numbershooter, art_dropthebox, art_colorswitch, care_props,
+                   generate_minigames):
         module.main()
 
 

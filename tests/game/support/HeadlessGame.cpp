@@ -18,6 +18,8 @@
 #include "game/minigames/numbershooter/NumberShooterMain.h"
 #include "game/minigames/numbershooter/ObstacleScript.h"
 #include "game/minigames/numbershooter/PlayerControl.h"
+#include "game/minigames/towerjump/TowerJumpMain.h"
+#include "game/minigames/whackamole/WhackAMoleMain.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/HappinesMiniGames.h"
 #include "game/needs/PlayManager.h"
@@ -57,6 +59,8 @@ void resetStatics() {
   game::DropTheBox::resetStatics();
   game::ColorSwitch::resetStatics();
   game::SwitchScript::resetStatics();
+  game::WhackAMoleMain::resetStatics();
+  game::TowerJumpMain::resetStatics();
   game::LightToggle::resetStatics();
   engine::AnimatorController::clearCache();
   game::Ads::resetStatics();
