@@ -86,7 +86,7 @@ void startMenu(engine::World& world, GameObject& canvas, MiniGameFrame& frame, c
     uiPicture(world, "StartPicture", card.transform(), {0, -80}, {560, 370}, look.picture);
   buttonRow(world, frame, card, "Start", look.landscape ? -250 : -330, frame.musicImage);
   // The little light by the sound button glows while the sound is on.
-  frame.paligasi = &uiPicture(world, "paligasi", card.transform(), {250, look.landscape ? -120 : -200}, {70, 70},
+  frame.paligasi = &uiPicture(world, "paligasi", card.transform(), {250, look.landscape ? -120.f : -200.f}, {70, 70},
                               "minigames/sound_light")
                         .gameObject();
   frame.startMenu = &card.transform().parent()->gameObject();
