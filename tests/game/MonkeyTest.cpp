@@ -79,8 +79,10 @@ public:
       const auto buttons = shownButtons(game_.world());
       if (buttons.empty()) return "no button";
       engine::GameObject& button = *buttons[size_t(pick(0, int(buttons.size()) - 1))];
+      // Named first: the press may end the button's scene.
+      const std::string pressed = "button " + button.name();
       hands.tap(hands.screenPointOf(button));
-      return "button " + button.name();
+      return pressed;
     }
     if (roll < 75) return drag();
     if (roll < 82) {
