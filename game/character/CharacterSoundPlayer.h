@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Animator;
 class AudioClip;
 class AudioSource;
 class GameObject;
@@ -39,6 +40,8 @@ public:
   static constexpr const char* kHungryState = "Hangry Iddle";
 
   void onCreate() override;
+  // A touch that moves the pet out of listening skips the end of it: the lock goes then.
+  void onLateUpdate() override;
 
   // ---- sounds: each replaces what the pet was saying, except PlayAnim_6_2
   void Patoss();
@@ -127,6 +130,7 @@ private:
   void countRepeat(int32_t times);
   void setButtonsLocked(bool locked);
   bool petFreeForFood() const;
+  engine::Animator* petAnimator() const;
 };
 
 }  // namespace game

@@ -19,12 +19,14 @@ namespace {
 constexpr float kHushNeed = 20;
 constexpr float kFoodPromptSeconds = 1;
 
-engine::Animator* petAnimator() {
+}  // namespace
+
+// The animator beside it is the pet's own, in every scene the pet appears in.
+engine::Animator* CharacterSoundPlayer::petAnimator() const {
+  if (auto* own = gameObject().getComponent<engine::Animator>()) return own;
   const PlayerManager* player = Managers::Player();
   return player ? player->anim : nullptr;
 }
-
-}  // namespace
 
 void CharacterSoundPlayer::UTULIMUZIKU() {
   const RoomManager* room = Managers::Room();
@@ -85,6 +87,14 @@ void CharacterSoundPlayer::setButtonsLocked(bool locked) {
     // Worked out again rather than all unlocked: a toilet visit keeps the pet where it is.
     room->refreshRoomButtons();
   }
+}
+
+void CharacterSoundPlayer::onLateUpdate() {
+  if (!PetGuards::listening()) return;
+  const engine::Animator* anim = petAnimator();
+  if (!anim) return;
+  const std::string& state = anim->currentStateName(0);
+  if (state != "Listen" && state != "Speak" && state != "Speak End") Neslusaprica();
 }
 
 void CharacterSoundPlayer::Slusaprica() { setButtonsLocked(true); }

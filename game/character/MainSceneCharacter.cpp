@@ -11,6 +11,7 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/PuppetRenderer.h"
 #include "game/character/PetSounds.h"
+#include "game/character/PetTouch.h"
 #include "game/core/PlayerManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
@@ -113,6 +114,7 @@ void buildCharacter(MainSceneContext& ctx) {
   room.soapCollider->setActive(false);
   player.eatCollider = room.eatCollider;
   room.Character = &character;
+  buildPetTouch(world, room, ctx.hudCanvas, puppet);
 }
 
 }  // namespace game::scenes

@@ -32,8 +32,8 @@ GameObject& sprite(engine::World& world, std::string name, GameObject& parent, c
 
 // A thought bubble by the head with a sandwich in it: "feed me".
 GameObject& foodPrompt(engine::World& world, GameObject& character) {
-  GameObject& bubble = sprite(world, "FoodPrompt", character, "props/bubble", {2.3f, 5.6f, -0.1f}, 2.4f, kOverPetOrder);
-  sprite(world, "FoodPromptFood", bubble, "Textures/food/meals/food-meals-2-Sandwich", {0, 0, -0.01f}, 0.28f,
+  GameObject& bubble = sprite(world, "FoodPrompt", character, "props/thought_bubble", {2.5f, 6.0f, -0.1f}, 0.8f, kOverPetOrder);
+  sprite(world, "FoodPromptFood", bubble, "Textures/food/meals/food-meals-2-Sandwich", {0.15f, 0.15f, -0.01f}, 0.75f,
          kOverPetOrder + 1);
   bubble.setActive(false);
   return bubble;
@@ -54,7 +54,7 @@ GameObject& emitter(engine::World& world, const char* name, GameObject& characte
 
 // Flames lick up round the pet working out hard.
 GameObject& fire(engine::World& world, GameObject& character) {
-  GameObject& object = emitter(world, "EfekatVatra", character, {0, 0.4f, -0.15f}, "props/glow", kFlame);
+  GameObject& object = emitter(world, "EfekatVatra", character, {0, 0.4f, -0.15f}, "props/flame", kFlame);
   auto& flames = *object.getComponent<engine::ParticleEmitter>();
   flames.setSpawnArea({3.2f, 0.6f});
   flames.setRate(36);

@@ -45,4 +45,9 @@ bool PetGuards::wcShown() { return roomShows(&RoomManager::WC); }
 bool PetGuards::bedRoomShown() { return roomShows(&RoomManager::BedRoom); }
 bool PetGuards::gymShown() { return roomShows(&RoomManager::Gym); }
 
+bool PetGuards::busyOrAway() {
+  return listening() || asleep() || bedRoomShown() || kitchenShown() || gymShown() || wardrobeOn() || levelUpShown() ||
+         onToilet() || quitShown();
+}
+
 }  // namespace game

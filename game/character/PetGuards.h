@@ -23,6 +23,8 @@ public:
   static bool wcShown();
   static bool bedRoomShown();
   static bool gymShown();
+  // The feet and the tail answer only in the living room and the WC, to a free pet.
+  static bool busyOrAway();
 };
 
 }  // namespace game

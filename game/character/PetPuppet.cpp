@@ -14,6 +14,7 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/resources/Resources.h"
+#include "game/character/PlayHii.h"
 
 namespace game::scenes {
 namespace {
@@ -155,6 +156,7 @@ PuppetRenderer* buildPetPuppet(engine::World& world, GameObject& character, PetL
 }
 
 engine::Animator* addPetAnimator(GameObject& character) {
+  PlayHii::registerHooks();
   auto controller = engine::AnimatorController::load(kController);
   return controller ? &character.addComponent<engine::Animator>(std::move(controller)) : nullptr;
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/character/PetEffects.h"
+#include "game/character/PlayHii.h"
 
 namespace game {
 namespace {
@@ -77,6 +79,8 @@ CharacterSoundPlayer& buildPetSounds(engine::GameObject& character, engine::Audi
   const auto folder = engine::Resources::assetRoot() / "sound" / "pet";
   for (const PetClip& clip : kPetClips) player.*clip.field = engine::AudioClip::loadWav(folder / (std::string(clip.name) + ".wav"));
   buildPetEffects(character.world(), character, player);
+  if (auto* anim = character.getComponent<engine::Animator>())
+    if (auto* hello = anim->getStateHook<PlayHii>()) hello->tmp = &character;
   return player;
 }
 

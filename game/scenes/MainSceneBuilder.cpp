@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "game/base/MainSceneContext.h"
 #include "game/base/UiParts.h"
+#include "game/character/CharacterRoomParts.h"
 #include "game/character/MainSceneCharacter.h"
 #include "game/core/MainScene.h"
 #include "game/core/MainSceneErrorPanel.h"
@@ -44,6 +45,7 @@ void buildRooms(MainSceneContext& ctx) {
   buildRoomSounds(world, room);
   bindFaceMaterials(room);
   room.HudCanvas = &ctx.hudCanvas;
+  buildCharacterRoomParts(world, room);
   ctx.character.transform().setPosition(room.CharacterLivingRoomPostion);
 }
 

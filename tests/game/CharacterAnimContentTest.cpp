@@ -21,6 +21,8 @@
 #include "engine/render/PuppetRenderer.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/resources/Resources.h"
+#include "game/character/CharacterSoundPlayer.h"
+#include "game/character/PlayHii.h"
 
 using engine::AnimationClip;
 using engine::AnimationCurve;
@@ -85,7 +87,11 @@ protected:
   std::shared_ptr<const AnimatorController> controller;
 };
 
-// The pet as the main scene makes it: a character object with the rig's bones and an animator.
+// The objects round the pet that its clips show and hide, besides the rig's bones.
+const std::set<std::string> kPetEffects{"EfekatVatra", "EfekatZvezdice"};
+
+// The pet as the main scene makes it: a character object with the rig's bones, its effects, its
+// sound player (no audio source: silent) and an animator.
 class PetOnStage : public CharacterContent {
 protected:
   PetOnStage() {
@@ -93,6 +99,9 @@ protected:
     puppet = &character.addComponent<engine::PuppetRenderer>();
     world.flushPending();
     built = puppet->build("pet/rig");
+    for (const std::string& effect : kPetEffects) world.createObject(effect, &character.transform()).setActive(false);
+    character.addComponent<game::CharacterSoundPlayer>();
+    game::PlayHii::registerHooks();
     anim = &character.addComponent<Animator>(controller);
     world.tick(kFrame);  // enters the default state and binds the curves to the bones
   }
@@ -197,6 +206,7 @@ TEST_F(PetOnStage, EveryCurveMovesABoneOfTheRig) {
   for (const AnimationClip& clip : clips())
     for (const AnimationCurve& curve : clip.curves()) {
       engine::Transform* found = character.transform().find(curve.path());
+      if (kPetEffects.contains(curve.path()) && found) continue;
       if (!found || std::find(bones.begin(), bones.end(), found) == bones.end())
         strays.insert(clip.name() + ": '" + curve.path() + "'");
     }
@@ -343,7 +353,10 @@ TEST_F(PetOnStage, StatesFlowOnByThemselvesOrHoldUntilTheGameMovesOn) {
       {"Rep", {"Rep", "1_Idle"}},
       {"Cuddle", {"Cuddle", "Cuddle Iddle"}},
       {"Cuddle End", {"Cuddle End", "1_Idle"}},
+      {"Stomach Touch", {"Stomach Touch", "Stomach Touch2", "1_Idle"}},
       {"Stomach Touch", {"Stomach Touch", "1_Idle"}},
+      {"Trcanje", {"Trcanje"}},
+      {"Tegovi", {"Tegovi"}},
       {"desno oko", {"desno oko", "1_Idle"}},
       {"levo oko", {"levo oko", "1_Idle"}},
       {"Wardrobe Iddle", {"Wardrobe Iddle", "1_Idle"}},

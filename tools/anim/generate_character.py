@@ -15,6 +15,9 @@ Run `python3 tools/anim/generate_character.py`; the output is the same on every 
 import json
 import math
 import os
+import sys
+
+import character_reactions
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RIG = os.path.join(ROOT, "assets", "art", "pet", "rig.json")
@@ -1194,10 +1197,10 @@ def clip_name(state):
 
 def controller():
     layer_states, clips = [], {}
-    for name, clip, transitions in states():
+    for name, clip, transitions in character_reactions.adapt(states(), sys.modules[__name__]):
         key = clip_name(name)
         clips[key] = clip.to_json(key)
-        state = {"name": name, "clip": key}
+        state = {"name": name, "clip": key, **character_reactions.extras(name)}
         if transitions:
             state["transitions"] = transitions
         layer_states.append(state)
