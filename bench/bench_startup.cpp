@@ -6,6 +6,9 @@
 //   - from the press of the start button to the first drawn frame of the house, cold;
 //   - each mini-game's scene from the house to its first drawn frame (cold pictures), and its
 //     frames during a play at 1080 x 1920 with the heap allocations each one makes.
+//   - the pet busy at 1080 x 1920: in a touch reaction (a cuddle) and running on the treadmill,
+//     each to be no slower than the idle living room by more than 20 %, with the heap
+//     allocations of a steady frame counted (to be 0).
 // Process-level figures (from exec to the first frame, peak memory of a minute's play) are
 // measured by bench/startup_times.sh.
 //
@@ -20,6 +23,7 @@
 #include <string>
 
 #include "bench/support/CountingAllocator.h"
+#include "engine/animation/Animator.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -138,6 +142,42 @@ BENCHMARK_CAPTURE(BM_RoomFrame, wc, "goToWC", false)->Iterations(480)->Unit(benc
 BENCHMARK_CAPTURE(BM_RoomFrame, bedroom, "goToBedRoom", false)->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, bedroom_dark, "goToBedRoom", true)->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, gym, "goToGym", false)->Iterations(480)->Unit(benchmark::kMillisecond);
+
+void countAllocations(benchmark::State& state, long before) {
+  state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(state.iterations());
+}
+
+void BM_PetCuddledFrame(benchmark::State& state) {
+  Session session(1080, 1920);
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return;
+  }
+  session.world().findAny("Character")->getComponent<engine::Animator>()->Play("Cuddle Iddle");
+  session.frames(120);
+  const long before = bench::heapAllocations();
+  for (auto _ : state) session.frames(1);
+  countAllocations(state, before);
+}
+// Four passes of the 2 s cuddle.
+BENCHMARK(BM_PetCuddledFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
+
+void BM_TreadmillRunFrame(benchmark::State& state) {
+  Session session(1080, 1920);
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return;
+  }
+  session.world().findAny("Managers")->sendMessage("goToGym");
+  session.frames(20);
+  session.world().findAny("Gym")->sendMessage("Run");
+  session.frames(100);  // the sweat drop of the start has run down and gone
+  const long before = bench::heapAllocations();
+  for (auto _ : state) session.frames(1);
+  countAllocations(state, before);
+}
+// Three seconds inside the 5 s run.
+BENCHMARK(BM_TreadmillRunFrame)->Iterations(180)->Unit(benchmark::kMillisecond);
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

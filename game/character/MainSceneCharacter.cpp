@@ -12,6 +12,7 @@
 #include "engine/render/PuppetRenderer.h"
 #include "game/character/PetSounds.h"
 #include "game/character/PetTouch.h"
+#include "game/character/PetTrackers.h"
 #include "game/core/PlayerManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
@@ -115,6 +116,7 @@ void buildCharacter(MainSceneContext& ctx) {
   player.eatCollider = room.eatCollider;
   room.Character = &character;
   buildPetTouch(world, room, ctx.hudCanvas, puppet);
+  buildPetTrackers(character, puppet);
 }
 
 }  // namespace game::scenes

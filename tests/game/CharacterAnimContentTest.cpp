@@ -168,6 +168,8 @@ TEST_F(CharacterContent, HasEveryStateTheGamePlays) {
       // touch
       "HeadTouch", "Head Touch2", "Fall", "HeadTouchsleep", "Left Leg", "Left Leg2", "Right Leg", "Right Leg2", "Rep",
       "Cuddle", "Cuddle Iddle", "Cuddle End", "Stomach Touch", "desno oko", "levo oko",
+      // gym
+      "Trcanje", "Tegovi",
       // wardrobe, makeup and teeth scenes
       "Wardrobe Iddle", "sminka usta pocetna", "sminka brise pocetna", "sminka kapakL pocetna", "sminka kapakL iddle",
       "sminka kapakD pocetna", "sminka kapakD iddle", "sminka obrazL pocetna", "sminka obrazL iddle",
