@@ -52,15 +52,15 @@ GameObject& emitter(engine::World& world, const char* name, GameObject& characte
   return object;
 }
 
-// Flames lick up round the pet working out hard.
+// Flames lick up from the pet's feet while it works out hard.
 GameObject& fire(engine::World& world, GameObject& character) {
-  GameObject& object = emitter(world, "EfekatVatra", character, {0, 0.4f, -0.15f}, "props/flame", kFlame);
+  GameObject& object = emitter(world, "EfekatVatra", character, {0, 0.15f, -0.15f}, "props/flame", kFlame);
   auto& flames = *object.getComponent<engine::ParticleEmitter>();
-  flames.setSpawnArea({3.2f, 0.6f});
-  flames.setRate(36);
-  flames.setLifetime(0.7f);
-  flames.setStartSpeed(2.6f);
-  flames.setStartSize(0.7f);
+  flames.setSpawnArea({2.8f, 0.2f});
+  flames.setRate(22);
+  flames.setLifetime(0.6f);
+  flames.setStartSpeed(1.8f);
+  flames.setStartSize(0.5f);
   flames.setSpread(14);
   flames.setGravityModifier(-0.2f);
   return object;

@@ -21,17 +21,17 @@ REPEAT_GIVES_UP = 12.0
 VOICE = {
     "Hangry Iddle": [(0.0, "foodenter"), (1.0, "PlayAnim_13")],
     "Iddle Sleep": [(2.9, "PlayAnim_10")],
-    "Iddle WC": [(0.0, "UTULIMUZIKU"), (0.9, "PlayAnim_20")],
+    "Iddle WC": [(0.0, "UTULIMUZIKU")],
     "Iddle Play": [(1.0, "PlayAnim_0"), (2.6, "PlayAnim_23")],
     "Empty Iddle": [(0.0, "EmptySound")],
     "LevelUPiddle": [(0.15, "Jupii"), (1.0, "PlayAnim_19")],
     "Sleep Start": [(0.1, "PlayAnim_10")],
     "Sleep": [(0.5, "PlayAnim_25")],
     "HeadTouchsleep": [(0.1, "PlayAnim_26")],
-    "WCGO": [(0.05, "PlayAnim_4")],
+    "WCGO": [(0.05, "PlayAnim_20")],
     "wc ulazi": [(1.2, "Tezii")],
     "Get out wc": [(0.2, "PlayAnim_29")],
-    "Bathingiddle": [(0.1, "Smile")],
+    "Bathingiddle": [(0.1, "Smile"), (1.0, "PlayAnim_4")],
     "Bathing": [(0.0, "PlayAnim_5")],
     "Bathing Iddle": [(0.4, "PlayAnim_5_3")],
     "Bathing end": [(0.0, "PlayAnim_35"), (0.3, "PlayAnim_6_2")],
@@ -81,22 +81,23 @@ def install(gen):
 
 
 def treadmill_run(gen):
-    """Running on the treadmill: legs pumping, arms swinging, a bob on every stride, panting."""
-    c = gen.Clip(0.5)
-    L = c.length
-    c.both(c.turn, "leg", gen.wave(L, L, 28), mirror=False)
-    c.turn("leg_left", gen.wave(L, L, 28, 0.5))
-    c.move("leg_right", "y", gen.wave(L, L, 0.06, 0.25, 0.04))
-    c.move("leg_left", "y", gen.wave(L, L, 0.06, 0.75, 0.04))
-    c.turn("arm_right", gen.wave(L, L, 35, 0.5, -20))
-    c.turn("arm_left", gen.wave(L, L, 35, 0.5, 20))
-    c.move("body", "y", gen.wave(L, L / 2, 0.05, 0, 0.05))
+    """Running on the treadmill: legs pumping, arms swinging, a bob on every stride, panting.
+    One pass is as long as the running tune, which starts again with it."""
+    c = gen.Clip(4.0)
+    L, stride = c.length, 0.5
+    c.both(c.turn, "leg", gen.wave(L, stride, 28), mirror=False)
+    c.turn("leg_left", gen.wave(L, stride, 28, 0.5))
+    c.move("leg_right", "y", gen.wave(L, stride, 0.06, 0.25, 0.04))
+    c.move("leg_left", "y", gen.wave(L, stride, 0.06, 0.75, 0.04))
+    c.turn("arm_right", gen.wave(L, stride, 35, 0.5, -20))
+    c.turn("arm_left", gen.wave(L, stride, 35, 0.5, 20))
+    c.move("body", "y", gen.wave(L, stride / 2, 0.05, 0, 0.05))
     c.turn("body", [(0, -6)])
-    c.move("head", "y", gen.wave(L, L / 2, 0.015, 0.25))
-    c.both(c.turn, "ear", gen.wave(L, L / 2, 8, 0, -6))
+    c.move("head", "y", gen.wave(L, stride / 2, 0.015, 0.25))
+    c.both(c.turn, "ear", gen.wave(L, stride / 2, 8, 0, -6))
     c.mouth([(0, "open")])
-    c.key("mouth_open", "scale.y", gen.wave(L, L / 2, 0.12, 0, 0.8))
-    c.turn("tail", gen.wave(L, L, 16))
+    c.key("mouth_open", "scale.y", gen.wave(L, stride / 2, 0.12, 0, 0.8))
+    c.turn("tail", gen.wave(L, stride, 16))
     return c
 
 
