@@ -9,7 +9,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "game/character/PetGuards.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/rooms/RoomManager.h"
 
 namespace game {

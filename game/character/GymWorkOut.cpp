@@ -10,7 +10,7 @@
 #include "game/character/Moving.h"
 #include "game/character/destroyz.h"
 #include "game/character/PetGuards.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/data/LevelManager.h"
 #include "game/needs/EatManager.h"

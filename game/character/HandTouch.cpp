@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/character/PetGuards.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"

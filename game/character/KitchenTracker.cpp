@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/character/PetGuards.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/needs/EatManager.h"
 

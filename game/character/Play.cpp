@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "game/character/PetGuards.h"
-#include "game/core/Managers.h"
+#include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/rooms/HouseView.h"
