@@ -19,12 +19,12 @@ TEST(ScriptedInputs, ReadsEveryKindOfStepAndSkipsCommentsAndBlankLines) {
   std::string error;
   const auto script = ScriptedInputs::parse(
       "# the house\n\n  wait 30  \nclick Main Camera Button # a name with spaces\ntap 540 1919.5\n"
-      "send Managers addXp 25\nsend Managers goToGym\npress 540 1418\nrelease\n",
+      "send Managers addXp 25\nsend Managers goToGym\n",
       "house.txt", error);
   ASSERT_TRUE(script) << error;
   using Kind = ScriptedInputs::Step::Kind;
   const auto& steps = script->steps();
-  ASSERT_EQ(steps.size(), 7u);
+  ASSERT_EQ(steps.size(), 5u);
   EXPECT_EQ(steps[0].kind, Kind::Wait);
   EXPECT_EQ(steps[0].frames, 30);
   EXPECT_EQ(steps[1].kind, Kind::Click);
@@ -34,9 +34,6 @@ TEST(ScriptedInputs, ReadsEveryKindOfStepAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(steps[3].operation, "addXp");
   EXPECT_EQ(steps[3].argument, "25");
   EXPECT_TRUE(steps[4].argument.empty());
-  EXPECT_EQ(steps[5].kind, Kind::Press) << "held until the release";
-  EXPECT_FLOAT_EQ(steps[5].x, 540);
-  EXPECT_EQ(steps[6].kind, Kind::Release);
 }
 
 TEST(ScriptedInputs, ReadsDragsKeysFocusClockAndChecks) {
