@@ -1,3 +1,4 @@
+#include "game/minigames/MiniGameScene.h"
 #include "game/minigames/colorswitch/ColorSwitchScene.h"
 
 #include <array>
@@ -5,7 +6,6 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundRecipe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -27,10 +27,6 @@ constexpr float kSwitchY = -7.f;
 constexpr std::array kLineX{-1.35f, 1.35f, -4.05f, 4.05f};
 constexpr int kCarsPerLine = 4;
 constexpr float kRoadLength = 17.f;
-
-std::shared_ptr<engine::AudioClip> sound(const char* name) {
-  return engine::SoundRecipe::loadClip(engine::Resources::assetRoot() / "sound" / name);
-}
 
 engine::SpriteRenderer& picture(engine::GameObject& object, std::string_view sprite, engine::Vec2 size, int order) {
   auto& renderer = object.addComponent<engine::SpriteRenderer>();
@@ -103,17 +99,17 @@ void buildColorSwitchScene(engine::World& world) {
 
   auto& main = view.addComponent<ColorSwitch>();
   main.levels = colorSwitchLevels();
-  auto good = sound("colorswitch/good.json");
-  auto wrong = sound("colorswitch/wrong.json");
+  auto good = miniGameSound("colorswitch/good");
+  auto wrong = miniGameSound("colorswitch/wrong");
   for (int i = 0; i < static_cast<int>(kLineX.size()); ++i) {
     SwitchScript* gate = nullptr;
     main.lines.push_back(buildLine(world, i, gate, good, wrong));
     main.switches.push_back(gate);
   }
   main.Klik = &view.addComponent<engine::AudioSource>();
-  main.kliks = sound("arcade/start.json");
-  main.gameover = sound("arcade/gameover.json");
-  main.flip = sound("colorswitch/flip.json");
+  main.kliks = miniGameSound("arcade/start");
+  main.gameover = miniGameSound("arcade/gameover");
+  main.flip = miniGameSound("colorswitch/flip");
 }
 
 }  // namespace game

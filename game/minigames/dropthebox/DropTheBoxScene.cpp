@@ -1,10 +1,10 @@
+#include "game/minigames/MiniGameScene.h"
 #include "game/minigames/dropthebox/DropTheBoxScene.h"
 
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundRecipe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -31,10 +31,6 @@ constexpr float kHookBelowTop = 6.98f;  // the hook, less half a hanging box
 constexpr float kGroundY = -8.1f;
 
 std::string art(const char* name) { return std::string(kArt) + name; }
-
-std::shared_ptr<engine::AudioClip> sound(const char* name) {
-  return engine::SoundRecipe::loadClip(engine::Resources::assetRoot() / "sound" / name);
-}
 
 engine::SpriteRenderer& picture(engine::GameObject& object, const std::string& sprite, engine::Vec2 size, int order) {
   auto& renderer = object.addComponent<engine::SpriteRenderer>();
@@ -66,7 +62,7 @@ engine::Transform& buildRope(engine::World& world) {
 
 // A box: a body, its square collider, a picture drawn per box, and the ground rule.
 std::function<engine::GameObject&(engine::World&)> boxTemplate(engine::AudioSource& knock) {
-  auto thud = sound("dropthebox/thud.json");
+  auto thud = miniGameSound("dropthebox/thud");
   return [&knock, thud](engine::World& world) -> engine::GameObject& {
     engine::GameObject& box = world.createObject("Box");
     picture(box, art("box_crate"), {kBoxPicture, kBoxPicture}, 1);
@@ -102,10 +98,10 @@ void buildDropTheBoxScene(engine::World& world) {
   main.Klik = &view.addComponent<engine::AudioSource>();
   main.boxTemplate = boxTemplate(*main.Klik);
   main.boxSprites = {art("box_crate"), art("box_present"), art("box_toy"), art("box_parcel")};
-  main.kliks = sound("arcade/start.json");
-  main.gameover = sound("arcade/gameover.json");
-  main.swich = sound("arcade/switch.json");
-  main.drop = sound("dropthebox/drop.json");
+  main.kliks = miniGameSound("arcade/start");
+  main.gameover = miniGameSound("arcade/gameover");
+  main.swich = miniGameSound("arcade/switch");
+  main.drop = miniGameSound("dropthebox/drop");
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
+#include "game/minigames/MiniGameScene.h"
 #include "game/minigames/numbershooter/NumberShooterScene.h"
 
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundRecipe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -35,10 +35,6 @@ constexpr float kDestroyerHeight = 10.6f; // above the view when no phone shape 
 // The palette's ink, dark on every block colour.
 constexpr engine::Color kNumberInk{46.f / 255, 30.f / 255, 42.f / 255};
 
-std::shared_ptr<engine::AudioClip> sound(const char* name) {
-  return engine::SoundRecipe::loadClip(engine::Resources::assetRoot() / "sound" / name);
-}
-
 engine::SpriteRenderer& picture(engine::GameObject& object, std::string_view sprite, engine::Vec2 size, int order) {
   auto& renderer = object.addComponent<engine::SpriteRenderer>();
   renderer.setSprite(sprite);
@@ -65,7 +61,7 @@ PlayerControl& buildShip(engine::World& world) {
   floatingBody(ship, {0.9f, 1.6f}, false);
   auto& control = ship.addComponent<PlayerControl>();
   auto& gun = ship.addComponent<engine::AudioSource>();
-  auto shot = sound("numbershooter/shot.json");
+  auto shot = miniGameSound("numbershooter/shot");
   for (int i = 0; i < kBullets; ++i) {
     engine::GameObject& bullet = world.createObject("Bullet");
     picture(bullet, ShooterArt::bullet, {0.44f, 0.72f}, 2);
@@ -83,8 +79,8 @@ ObstaclesManager& buildRow(engine::World& world, int index) {
   auto& manager = row.addComponent<ObstaclesManager>();
   manager.rowWidth = kRowWidth;
   auto& sounds = row.addComponent<engine::AudioSource>();
-  auto hit = sound("numbershooter/hit.json");
-  auto broken = sound("numbershooter/break.json");
+  auto hit = miniGameSound("numbershooter/hit");
+  auto broken = miniGameSound("numbershooter/break");
   for (int i = 0; i < kBlocksPerRow; ++i) {
     engine::GameObject& block = world.createObject("Block", &row.transform());
     picture(block, ShooterArt::blockFor(1), {kBlockSize, kBlockSize}, 1);
@@ -127,9 +123,9 @@ void buildNumberShooterScene(engine::World& world) {
   main.bulletDestroyer = &destroyer.transform();
   for (int i = 0; i < kRows; ++i) main.obstacles.push_back(&buildRow(world, i));
   main.asrc = &view.addComponent<engine::AudioSource>();
-  main.kliks = sound("arcade/start.json");
-  main.gameover = sound("arcade/gameover.json");
-  main.swich = sound("arcade/switch.json");
+  main.kliks = miniGameSound("arcade/start");
+  main.gameover = miniGameSound("arcade/gameover");
+  main.swich = miniGameSound("arcade/switch");
 }
 
 }  // namespace game
