@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationProperties.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -57,9 +58,20 @@ PropertyTarget spriteTarget(GameObject& object, std::string_view field) {
   };
   return target;
 }
+// "camera.size": the half height an orthographic camera shows, so a clip can zoom.
+PropertyTarget cameraTarget(GameObject& object, std::string_view field) {
+  auto* camera = object.getComponent<Camera>();
+  if (!camera || field != "size") return {};
+  PropertyTarget target;
+  target.owner = camera;
+  target.setNumber = [camera](float v) { camera->setOrthographicSize(v); };
+  return target;
+}
+
 }  // namespace
 
 void RenderBinders::registerAll() {
+  AnimationProperties::registerBinder("camera", cameraTarget);
   AnimationProperties::registerBinder("color", colorTarget);
   AnimationProperties::registerBinder("sprite", spriteTarget);
 }

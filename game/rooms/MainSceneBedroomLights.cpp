@@ -84,6 +84,11 @@ engine::ParticleEmitter& nightStars(engine::World& world, GameObject& bedroom) {
 LightToggle& buildLamp(MainSceneContext& ctx, RoomManager& room) {
   engine::World& world = ctx.world;
   GameObject& lamp = prop(world, LightToggle::kObjectName, *room.BedRoom, "props/lamp", kLampBottom, kLampOrder);
+  // The lamp's piece is the furniture's: it stands on this spot where the lamp stands.
+  auto& own = *lamp.getComponent<engine::SpriteRenderer>();
+  const float height = own.size().y;
+  own.setSprite(engine::Picture{});
+  world.createObject("LampItem", &lamp.transform()).transform().setLocalPosition({0, -height / 2, 0});
   auto& light = lamp.addComponent<engine::Light>();
   light.setColor(kLampLight);
   light.setIntensity(0.35f);

@@ -1,4 +1,7 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/resources/Resources.h"
 #include "game/rooms/RoomManager.h"
 #include "game/base/MainSceneContext.h"
 #include "game/rooms/MainSceneRoomParts.h"
@@ -21,12 +24,17 @@ void buildBedRoom(MainSceneContext& ctx, RoomManager& room) {
   engine::World& world = ctx.world;
   engine::GameObject& bedroom = roomGroup(world, "BedRoom", "rooms/bedroom", false);
   room.BedRoom = &bedroom;
-  prop(world, "Bed", bedroom, "props/bed", kBedBottom, kBehindPetOrder, kBedScale);
+  // The bed is the furniture's; the duvet on it too, as a texture its slot swaps.
   const engine::Vec2 bedTopLeft{kBedBottom.x - kBedSize.x * kBedScale / 2, kBedBottom.y - kBedSize.y * kBedScale};
   const engine::Vec2 duvetBottom{bedTopLeft.x + (kDuvetCorner.x + kDuvetSize.x / 2) * kBedScale,
                                  bedTopLeft.y + (kDuvetCorner.y + kDuvetSize.y) * kBedScale};
-  prop(world, "Bedclothes", bedroom, "items/bedroom-bedclothes-1-White-Sheets", duvetBottom, kInFrontOfPetOrder - 5,
-       kBedScale);
+  engine::GameObject& duvet = world.createObject("Bedclothes", &bedroom.transform());
+  const engine::Vec3 foot = worldAt(duvetBottom);
+  duvet.transform().setLocalPosition({foot.x, foot.y + kDuvetSize.y * kBedScale / 200, 0});
+  auto& quad = duvet.addComponent<engine::QuadRenderer>();
+  quad.setMaterial(engine::Resources::instantiateMaterial("bed-room/bed-clothes"));
+  quad.setSize({kDuvetSize.x * kBedScale / 100, kDuvetSize.y * kBedScale / 100});
+  quad.setSortingOrder(kInFrontOfPetOrder - 5);
 }
 
 }  // namespace game::scenes

@@ -111,7 +111,7 @@ void buildSideIcons(engine::World& world, GameObject& hud, RoomManager& room, Ga
   room.WarderobeIcon =
       &goIcon(world, "WarderobeIcon", hud, {kLeftColumn, 200}, "ui/wardrobe_icon", room, "gotoPresvlacenje");
   room.ArrangeIcon =
-      &goIcon(world, "ArrangeIcon", hud, {kLeftColumn, 60}, "ui/arrange_icon", managers, "ArrangementMode", 1);
+      &goIcon(world, "ArrangeIcon", hud, {kLeftColumn, 60}, "ui/arrange_icon", managers, "EnterArangment");
   room.MicObject = &uiElement(world, "MicObject", hud.transform(), {kRightColumn, 420}, kIconSize);
   room.Volume = &hudIcon(world, "Volume", hud, {kRightColumn, 280}, "ui/sound_icon");
   room.minigamehud = &propIcon(world, "minigamehud", hud, {kRightColumn, 140}, "props/console");

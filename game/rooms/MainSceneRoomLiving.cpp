@@ -38,11 +38,10 @@ void buildConsole(engine::World& world, GameObject& living, RoomManager& room) {
 
 void buildLivingRoom(MainSceneContext& ctx, RoomManager& room) {
   engine::World& world = ctx.world;
-  GameObject& living = roomGroup(world, "livingRoom", "rooms/living", true);
+  // The walls, the floor and the decoration are the furniture's: their slots draw them.
+  GameObject& living = roomGroup(world, "livingRoom", "", true);
   room.livingRoom = &living;
 
-  prop(world, "Tv", living, "props/tv", {640, 860}, kBehindPetOrder, 0.8f);
-  prop(world, "Carpet", living, "props/carpet", {540, 1640}, kBehindPetOrder - 2);
   // The dressing mirror goes with the wardrobe button: both lead to the wardrobe corner.
   room.Open = &prop(world, "Open", living, "props/mirror", {930, 1190}, kBehindPetOrder, 0.5f);
   room.Guitar = &prop(world, "Guitar", living, "props/guitar", {925, 1700}, kInFrontOfPetOrder, 0.8f);

@@ -24,8 +24,9 @@ engine::Transform& mark(engine::World& world, const char* name, GameObject& wc, 
 
 // Drawn in front of the pet: closed it hides the shower, open it hangs gathered at the side.
 void buildCurtain(engine::World& world, GameObject& wc, RoomManager& room) {
-  GameObject& curtain = prop(world, "Zavesa", wc, "props/curtain", {kShowerBottom.x, kCurtainTop + 820},
-                             kInFrontOfPetOrder);
+  // The curtain itself is the furniture's piece, standing on this spot.
+  GameObject& curtain = world.createObject("Zavesa", &wc.transform());
+  curtain.transform().setLocalPosition(worldAt({kShowerBottom.x, kCurtainTop + 820}));
   const engine::Vec3 closed = curtain.transform().localPosition();
   room.ZavesaZatvorena = &mark(world, "ZavesaZatvorena", wc, closed);
   room.ZavesaOtvorena = &mark(world, "ZavesaOtvorena", wc, {closed.x + 3.75f, closed.y, closed.z});
@@ -65,10 +66,9 @@ void buildShower(engine::World& world, GameObject& wc, RoomManager& room) {
 
 void buildWC(MainSceneContext& ctx, RoomManager& room) {
   engine::World& world = ctx.world;
-  GameObject& wc = roomGroup(world, "WC", "rooms/wc", false);
+  // The tiled wall is the furniture's, and with it the floor and the decoration.
+  GameObject& wc = roomGroup(world, "WC", "", false);
   room.WC = &wc;
-  prop(world, "WcCarpet", wc, "props/wc_carpet", {690, 1705}, kBehindPetOrder - 2);
-  prop(world, "Toilet", wc, "props/toilet", {255, 1600}, kBehindPetOrder);
   buildShower(world, wc, room);
   buildCurtain(world, wc, room);
 

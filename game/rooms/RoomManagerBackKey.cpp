@@ -73,6 +73,9 @@ engine::Routine RoomManager::WaithSupermarket(float time) {
 
 void RoomManager::EDQuit(int i) {
   if (i == 0) return NoQuit();
+  // Leaving arrangement mode puts the room back as it was; done first, so the pause then
+  // hides it again rather than the mode's exit undoing the pause under the panel.
+  if (arrangementOn()) arrangementMode(false);
   OpenPause = true;
   for (engine::GameObject* object :
        {Play, ArrangeIcon, WarderobeIcon, Open, Guitar, MicObject, Volume, TrakaIcon, TegoviIcon})
@@ -87,7 +90,6 @@ void RoomManager::EDQuit(int i) {
   for (engine::GameObject* object : {BedRoomArrangementCanvas, KitchenArrangementCanvas, livingRoomArrangementCanvas,
                                      WCArrangementCanvas, HudIkoniceDole})
     hide(object);
-  arrangementMode(false);
   voice(false);
   hideArrangementPanels();
 }
@@ -175,6 +177,8 @@ void RoomManager::Exit() {
   MiniGamesPanel::OpenMini = 0;
   engine::Prefs::active().setInt(kOpenMiniKey, 0);
   engine::Prefs::active().save();
+  // The two seconds count from the latest close.
+  stopRoutine("WaithFalse");
   startRoutine(WaithFalse(2), "WaithFalse");
 }
 

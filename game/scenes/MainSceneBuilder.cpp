@@ -5,6 +5,9 @@
 #include "game/character/CharacterRoomParts.h"
 #include "game/character/MainSceneCharacter.h"
 #include "game/core/MainScene.h"
+#include "game/customization/ArrangementManager.h"
+#include "game/customization/ArrangementUi.h"
+#include "game/customization/MainSceneFurniture.h"
 #include "game/core/MainSceneErrorPanel.h"
 #include "game/data/MainSceneEconomy.h"
 #include "game/feeding/FeedingParts.h"
@@ -41,6 +44,7 @@ void buildRooms(MainSceneContext& ctx) {
   buildPetProps(ctx, room);
   buildWash(world, room, ctx.character);
   buildRoomHud(ctx, room);
+  buildFurniture(ctx, room);
   buildHousePanels(ctx, room);
   buildRoomSounds(world, room);
   bindFaceMaterials(room);
@@ -72,8 +76,11 @@ void buildMainScene(engine::World& world) {
   buildBedroomLights(ctx);
   buildSettings(ctx);
   buildGift(ctx);
+  auto& arrangement = *bootstrap.getComponent<ArrangementManager>();
+  auto& room = *bootstrap.getComponent<RoomManager>();
+  buildArrangementUi(world, hud, arrangement, room);
   // Last of the house's pieces: the hub wires the console to the panel, HUD and settings.
-  buildMiniGameHub(*bootstrap.getComponent<RoomManager>());
+  buildMiniGameHub(room);
   buildStartupErrorPanel(world);
   tuneNeeds(ctx);
   buildEconomy(ctx);
