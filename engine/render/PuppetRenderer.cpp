@@ -87,6 +87,14 @@ std::vector<std::string> PuppetRenderer::bindTo(const PuppetRenderer& other) {
   return missing;
 }
 
+void PuppetRenderer::reskin(const std::shared_ptr<const Texture>& texture) {
+  if (!texture) return;
+  for (Part& part : parts_) {
+    Picture skin = Picture::of(texture, part.picture.element().empty() ? part.name : part.picture.element());
+    if (!skin.empty()) part.picture = std::move(skin);
+  }
+}
+
 Transform* PuppetRenderer::bone(std::string_view partName) const {
   for (size_t i = 0; i < parts_.size(); ++i)
     if (parts_[i].name == partName) return bones_[i];

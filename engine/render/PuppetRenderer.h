@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,10 @@ public:
   const std::vector<Transform*>& ownBones() const { return ownBones_; }
   // Drops every bone in `gone` (their objects are going away).
   void forgetBones(const std::vector<Transform*>& gone);
+
+  // Every part takes its element of the same name from `texture` (a picture drawn with the same
+  // parts, another skin); parts it lacks keep theirs.
+  void reskin(const std::shared_ptr<const Texture>& texture);
 
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // The part's picture in its bone's space, in world units: centre and size.

@@ -37,7 +37,8 @@ void placePoses(RoomManager& room) {
   // The pet waits out of sight while the player shops.
   room.CharacterSuperMarketPosition = room.PausePosition;
   room.GymRPosition = worldAt({560, 1495});
-  room.PresvlacenjePostion = worldAt({540, 1560});
+  // Above the item panel, which the wardrobe shares with the furniture.
+  room.PresvlacenjePostion = worldAt({540, 1430});
   room.PresvlacenjeScale = {1, 1, 1};
   // Everyone faces the player; a slight lean on the toilet and in bed.
   room.CharacterLivingRoomRotation = {0, 0, 0};

@@ -19,6 +19,8 @@
 #include "game/plugin/PluginScenes.h"
 #include "game/rooms/LightsSettingsScenes.h"
 #include "game/rooms/MainSceneRoomParts.h"
+#include "game/customization/WardrobeMenager.h"
+#include "game/customization/WardrobeUi.h"
 #include "game/rooms/RoomManager.h"
 #include "game/voice/MainSceneTalkBack.h"
 #include "game/scenes/GameScenes.h"
@@ -79,6 +81,7 @@ void buildMainScene(engine::World& world) {
   auto& arrangement = *bootstrap.getComponent<ArrangementManager>();
   auto& room = *bootstrap.getComponent<RoomManager>();
   buildArrangementUi(world, hud, arrangement, room);
+  buildWardrobe(world, character, *bootstrap.getComponent<WardrobeMenager>(), arrangement, room);
   // Last of the house's pieces: the hub wires the console to the panel, HUD and settings.
   buildMiniGameHub(room);
   buildStartupErrorPanel(world);
