@@ -12,5 +12,7 @@ constexpr int kNumberShooterSceneIndex = 3;
 constexpr int kDropTheBoxSceneIndex = 4;
 constexpr int kTeethSceneIndex = 9;
 constexpr const char* kTeethSceneName = "Teeth";
+constexpr int kMakeupSceneIndex = 7;
+constexpr const char* kMakeupSceneName = "Sminka";
 
 }  // namespace game::scenes

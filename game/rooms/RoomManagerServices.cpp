@@ -10,6 +10,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/WorldRenderer.h"
 #include "game/base/Managers.h"
+#include "game/base/SceneIds.h"
 #include "game/core/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/rooms/PetName.h"
@@ -19,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr int kMakeupScene = 7;
 constexpr float kSlipPeriod = 0.7f;
 constexpr const char* kSoapBubbleTag = "sope-sphere";
 
@@ -105,6 +105,6 @@ void RoomManager::LoadName() { PetName::load(*this); }
 
 void RoomManager::SaveName() { PetName::save(*this); }
 
-void RoomManager::gotosminka() { world().loadScene(kMakeupScene); }
+void RoomManager::gotosminka() { world().loadScene(scenes::kMakeupSceneIndex); }
 
 }  // namespace game

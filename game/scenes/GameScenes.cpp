@@ -7,6 +7,7 @@
 #include "game/minigames/numbershooter/NumberShooterScene.h"
 #include "game/minigames/towerjump/TowerJumpScene.h"
 #include "game/minigames/whackamole/WhackAMoleScene.h"
+#include "game/makeup/MakeupScene.h"
 #include "game/plugin/Ads.h"
 
 namespace game::scenes {
@@ -21,6 +22,7 @@ void registerGameScenes(engine::World& world, engine::PluginBridge* plugin) {
   world.registerScene(GameMiniMAnager::kTowerJumpScene, "TowerJump", buildTowerJumpScene);
   world.registerScene(GameMiniMAnager::kWhackAMoleScene, "WhackAMole", buildWhackAMoleScene);
   world.registerScene(kTeethSceneIndex, kTeethSceneName, buildTeethScene);
+  world.registerScene(kMakeupSceneIndex, kMakeupSceneName, game::buildMakeupScene);
 }
 
 }  // namespace game::scenes

@@ -5,6 +5,7 @@
 #include "game/character/CharacterRoomParts.h"
 #include "game/character/MainSceneCharacter.h"
 #include "game/core/MainScene.h"
+#include "game/makeup/LipsShown.h"
 #include "game/customization/ArrangementManager.h"
 #include "game/customization/ArrangementUi.h"
 #include "game/customization/MainSceneFurniture.h"
@@ -71,6 +72,7 @@ void buildMainScene(engine::World& world) {
   engine::GameObject& character = world.createObject("Character");
   MainSceneContext ctx{world, bootstrap, hud, character};
   buildCharacter(ctx);
+  LipsShown::attach(character);
   if (auto* room = bootstrap.getComponent<RoomManager>(); room && room->eatCollider) makeMouth(*room->eatCollider);
   buildRooms(ctx);
   buildTalkBack(ctx);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "RoomTestHouse.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
@@ -72,11 +74,13 @@ TEST_F(HouseWalk, EveryRoomInTurnThenBedAndUpAndTheQuitPanelOpenedAndCancelled) 
       {"EatButton", "Kitchen", 1},           {"PlayButton", "livingRoom", 0}, {"WcButton", "WC", 2},
       {"PlayButton", "livingRoom", 0},       {"SleepButton", "BedRoom", 3},   {"PlayButton", "livingRoom", 0},
       {"GoToGymIcon", "Gym", 4},             {"PlayButton", "livingRoom", 0}, {"WarderobeIcon", "PresvlacenjeRoom", 0},
-      // The wardrobe keeps the room buttons as the living room left them: its own is not pressable.
-      {"EatButton", "Kitchen", 1},
+      // The wardrobe has its own way back, to the living room; the room buttons are hidden there.
+      {"ExitWardrobe", "livingRoom", 0}, {"EatButton", "Kitchen", 1},
   };
   for (const Visit& step : walk) {
     walker_.click(step.press);
+    // The wardrobe's own controls show once its doors have opened.
+    if (std::string_view(step.press) == "WarderobeIcon") walker_.run(0.3f, 0.05f);
     EXPECT_EQ(seen(), step.sees) << step.press;
     EXPECT_EQ(onDisk()->getInt("lastLoadedRoom", -1), step.stored) << step.press;
   }

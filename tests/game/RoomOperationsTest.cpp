@@ -193,7 +193,7 @@ TEST_F(RoomHouse, ARoomButtonSwitchesTheRoomInTheFrameOfTheClick) {
   };
   for (const Case& c : {Case{"EatButton", "Kitchen"}, Case{"WcButton", "WC"}, Case{"SleepButton", "BedRoom"},
                         Case{"PlayButton", "livingRoom"}, Case{"GoToGymIcon", "Gym"}, Case{"PlayButton", "livingRoom"},
-                        Case{"WarderobeIcon", "PresvlacenjeRoom"}, Case{"EatButton", "Kitchen"}}) {
+                        Case{"WarderobeIcon", "PresvlacenjeRoom"}}) {
     game.click(c.button);
     EXPECT_EQ(shownRoom(), c.shows) << c.button;
   }

@@ -6,6 +6,7 @@ import art_numbershooter
 import care_props
 import customization_art
 import generate_character_props
+import makeup_art
 import generate_items
 import generate_minigames
 import generate_pet
@@ -18,7 +19,7 @@ import generate_voice
 def main():
     for module in (generate_pet, generate_rooms, generate_props, generate_ui, generate_items, generate_voice,
                    art_numbershooter, art_dropthebox, art_colorswitch, care_props,
-                   generate_minigames, generate_character_props, customization_art):
+                   generate_minigames, generate_character_props, customization_art, makeup_art):
         module.main()
 
 
