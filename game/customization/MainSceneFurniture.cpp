@@ -41,7 +41,7 @@ const Piece kPieces[] = {
     {&RoomManager::livingRoom, &RoomManager::livingRoomArrangementCanvas,
      {"WallPicture", "living-room", "picture", {}, 0.6f, "living-picture-1-Sunny-Meadow"}, {600, 520}, {600, 440}, "picture"},
     {&RoomManager::Kitchen, &RoomManager::KitchenArrangementCanvas,
-     {"Fridge", "kitchen", "fridge1", {}, 0.95f, "kitchen-fridge1-1-Little-White-Fridge"}, {185, 1290}, {185, 1000}, "fridge1"},
+     {"FridgeItem", "kitchen", "fridge1", {}, 0.95f, "kitchen-fridge1-1-Little-White-Fridge"}, {185, 1290}, {185, 1000}, "fridge1"},
     {&RoomManager::Kitchen, &RoomManager::KitchenArrangementCanvas,
      {"KitchenWindow", "kitchen", "window", {}, 1, "kitchen-window-1-Square-Window"}, {540, 780}, {540, 580}, "window"},
     {&RoomManager::Kitchen, &RoomManager::KitchenArrangementCanvas,

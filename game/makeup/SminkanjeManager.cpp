@@ -1,5 +1,7 @@
 #include "game/makeup/SminkanjeManager.h"
 
+#include <algorithm>
+
 #include "engine/core/CsMath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -33,7 +35,7 @@ void SminkanjeManager::onDestroy() {
 }
 
 void SminkanjeManager::onStart() {
-  MainCoin = engine::Prefs::active().getInt(kCoinsKey, kFirstCoins);
+  MainCoin = std::max(0, engine::Prefs::active().getInt(kCoinsKey, kFirstCoins));
   showCoins();
   engine::Prefs& prefs = engine::Prefs::active();
   const std::string n = std::to_string(tmpbroj);
@@ -121,7 +123,8 @@ void SminkanjeManager::UgasiPanel() {
 
 // Written and flushed at once: the house reads the balance again when the player goes back.
 void SminkanjeManager::AddCoins(int Kolko) {
-  MainCoin = engine::cs::wrapAdd(MainCoin, Kolko);
+  // As the house's balance: saturating, never below nothing.
+  MainCoin = std::max(0, engine::cs::saturatingAdd(MainCoin, Kolko));
   engine::Prefs::active().setInt(kCoinsKey, MainCoin);
   engine::Prefs::active().save();
   showCoins();
