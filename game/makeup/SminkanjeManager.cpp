@@ -35,7 +35,8 @@ void SminkanjeManager::onDestroy() {
 }
 
 void SminkanjeManager::onStart() {
-  MainCoin = std::max(0, engine::Prefs::active().getInt(kCoinsKey, kFirstCoins));
+  const CoinManager* coins = Managers::Coin();
+  MainCoin = coins ? coins->value : std::max(0, engine::Prefs::active().getInt(kCoinsKey, kFirstCoins));
   showCoins();
   engine::Prefs& prefs = engine::Prefs::active();
   const std::string n = std::to_string(tmpbroj);
@@ -121,11 +122,28 @@ void SminkanjeManager::UgasiPanel() {
   showCategoryButtons();
 }
 
-// Written and flushed at once: the house reads the balance again when the player goes back.
+// Through the house's lasting coin manager, which writes the store, so the house finds the
+// balance when the player goes back; straight into the store when no house ran before.
 void SminkanjeManager::AddCoins(int Kolko) {
-  // As the house's balance: saturating, never below nothing.
-  MainCoin = std::max(0, engine::cs::saturatingAdd(MainCoin, Kolko));
-  engine::Prefs::active().setInt(kCoinsKey, MainCoin);
+  if (CoinManager* coins = Managers::Coin()) {
+    coins->AddCoins(Kolko);
+    MainCoin = coins->value;
+  } else {
+    MainCoin = std::max(0, engine::cs::saturatingAdd(MainCoin, Kolko));
+    engine::Prefs::active().setInt(kCoinsKey, MainCoin);
+  }
+  engine::Prefs::active().save();
+  showCoins();
+}
+
+void SminkanjeManager::spend(int32_t price) {
+  if (CoinManager* coins = Managers::Coin()) {
+    coins->RemoveCoins(price);
+    MainCoin = coins->value;
+  } else {
+    MainCoin = std::max(0, engine::cs::saturatingSub(MainCoin, price));
+    engine::Prefs::active().setInt(kCoinsKey, MainCoin);
+  }
   engine::Prefs::active().save();
   showCoins();
 }
