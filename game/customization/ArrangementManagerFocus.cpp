@@ -66,7 +66,8 @@ void ArrangementManager::loseFocus() {
   if (petAwake()) HouseView::playOnPet("Settings");
   if (room) {
     hide(room->Giftpanel);
-    room->NoQuit();
+    // An open quit panel stays in charge while the app is away.
+    if (!HouseView::shown(room->QuitPanel)) room->NoQuit();
     hide(room->Gift);
   }
   WardrobeMenager* wardrobe = Managers::Wardrobe();
