@@ -45,8 +45,7 @@ constexpr float kFrame = 1.f / 60;
 // pictures starts empty, as in a new process.
 class Session {
 public:
-  Session(int width, int height, void (*prepare)(engine::Prefs&) = nullptr) : prefs_(engine::Prefs::inMemory()) {
-    if (prepare) prepare(*prefs_);
+  Session(int width, int height) : prefs_(engine::Prefs::inMemory()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Log::setEcho(false);
     engine::Resources::reset();
@@ -243,20 +242,6 @@ BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, towerjump, game::GameMiniMAnager:
 // Frames of a play from its second second on: figures rising and sinking, a platform sliding.
 void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
   Session session(1080, 1920);
-// A player's living room with the priciest piece of every category and made-up cheeks.
-void furnished(engine::Prefs& prefs) {
-  prefs.setInt("firstLaunch", 1);
-  for (const char* slot : {"tv", "carpet", "wall", "floor", "picture"})
-    prefs.setInt(std::string("living-room.") + slot + ".0._selectedItem", 4);
-  for (const char* cheek : {"leviobraz", "desniobraz"}) {
-    prefs.setFloat(std::string(cheek) + "sminkar", 1);
-    prefs.setFloat(std::string(cheek) + "sminkag", 0.6f);
-    prefs.setFloat(std::string(cheek) + "sminkaalpha", 0.6f);
-  }
-}
-
-void BM_FurnishedLivingRoomFrame(benchmark::State& state) {
-  Session session(1080, 1920, furnished);
   if (!session.ok() || !session.enterHouse()) {
     state.SkipWithError("the house did not start in a window");
     return;
@@ -281,24 +266,6 @@ BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, whackamole, game::GameMiniMAnager::kWhac
     ->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene)
     ->Iterations(240)->Unit(benchmark::kMillisecond);
-  for (auto _ : state) session.frames(1);
-}
-BENCHMARK(BM_FurnishedLivingRoomFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
-
-// The makeup scene with the eye-shadow palette out, every picture rasterised.
-void BM_MakeupSceneFrame(benchmark::State& state) {
-  Session session(1080, 1920);
-  if (!session.ok()) {
-    state.SkipWithError("no window");
-    return;
-  }
-  session.world().loadScene(7);
-  session.frames(3);
-  if (engine::GameObject* select = session.world().findAny("SminkanjeManager")) select->sendMessage("gotosminkaoci");
-  session.frames(60);
-  for (auto _ : state) session.frames(1);
-}
-BENCHMARK(BM_MakeupSceneFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

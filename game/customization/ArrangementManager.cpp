@@ -1,5 +1,6 @@
 #include "game/customization/ArrangementManager.h"
 
+#include "engine/physics2d/Collider2D.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +29,7 @@ constexpr float kIconSeconds = 1;
 
 void show(engine::GameObject* object) { HouseView::setShown(object, true); }
 void hide(engine::GameObject* object) { HouseView::setShown(object, false); }
-void setCollider(engine::BoxCollider* collider, bool enabled) {
+void setCollider(engine::Component* collider, bool enabled) {
   if (collider) collider->setEnabled(enabled);
 }
 int32_t playerLevel() {

@@ -12,6 +12,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class BoxCollider;
+class Collider2D;
 class Button;
 class GameObject;
 class Text;
@@ -49,7 +50,7 @@ public:
   engine::GameObject* lockImage = nullptr;
   engine::GameObject* arrangementPanel = nullptr;
   engine::GameObject* enterArrangementButton = nullptr;
-  engine::BoxCollider* consolegame = nullptr;
+  engine::Collider2D* consolegame = nullptr;
   engine::GameObject* exitArrangementButton = nullptr;
   engine::GameObject* playerUI = nullptr;
   engine::GameObject* shower = nullptr;

@@ -1,5 +1,6 @@
 // The arrangement manager's focus handling and the sleep speed-up offer.
 
+#include "engine/physics2d/Collider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "game/base/Managers.h"
