@@ -8,7 +8,9 @@
 //     frames during a play at 1080 x 1920 with the heap allocations each one makes.
 //   - the pet busy at 1080 x 1920: in a touch reaction (a cuddle) and running on the treadmill,
 //     each to be no slower than the idle living room by more than 20 %, with the heap
-//     allocations of a steady frame counted (to be 0).
+//     allocations of a steady frame counted (to be 0);
+//   - a furnished living room (the priciest piece of every category, made-up cheeks) and the
+//     makeup scene with a palette out, at 1080 x 1920.
 // Process-level figures (from exec to the first frame, peak memory of a minute's play) are
 // measured by bench/startup_times.sh.
 //
@@ -34,6 +36,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/Managers.h"
+#include "game/base/SceneIds.h"
 #include "game/minigames/GameMiniMAnager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -45,7 +48,8 @@ constexpr float kFrame = 1.f / 60;
 // pictures starts empty, as in a new process.
 class Session {
 public:
-  Session(int width, int height) : prefs_(engine::Prefs::inMemory()) {
+  Session(int width, int height, void (*prepare)(engine::Prefs&) = nullptr) : prefs_(engine::Prefs::inMemory()) {
+    if (prepare) prepare(*prefs_);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Log::setEcho(false);
     engine::Resources::reset();
@@ -266,6 +270,48 @@ BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, whackamole, game::GameMiniMAnager::kWhac
     ->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene)
     ->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// A player's living room with the priciest piece of every category and made-up cheeks.
+void furnished(engine::Prefs& prefs) {
+  prefs.setInt("firstLaunch", 1);
+  for (const char* slot : {"tv", "carpet", "wall", "floor", "picture"})
+    prefs.setInt(std::string("living-room.") + slot + ".0._selectedItem", 4);
+  for (const char* cheek : {"leviobraz", "desniobraz"}) {
+    prefs.setFloat(std::string(cheek) + "sminkar", 1);
+    prefs.setFloat(std::string(cheek) + "sminkag", 0.6f);
+    prefs.setFloat(std::string(cheek) + "sminkaalpha", 0.6f);
+  }
+}
+
+void BM_FurnishedLivingRoomFrame(benchmark::State& state) {
+  Session session(1080, 1920, furnished);
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return;
+  }
+  for (auto _ : state) session.frames(1);
+}
+BENCHMARK(BM_FurnishedLivingRoomFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
+
+// The makeup scene with the eye-shadow palette out, every picture rasterised.
+void BM_MakeupSceneFrame(benchmark::State& state) {
+  Session session(1080, 1920);
+  if (!session.ok()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  session.world().loadScene(game::scenes::kMakeupSceneIndex);
+  session.frames(3);
+  engine::GameObject* manager = session.world().findAny("SminkanjeManager");
+  if (!manager) {
+    state.SkipWithError("the makeup scene did not come");
+    return;
+  }
+  manager->sendMessage("gotosminkaoci");
+  session.frames(60);
+  for (auto _ : state) session.frames(1);
+}
+BENCHMARK(BM_MakeupSceneFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -74,6 +74,15 @@ GameObject& scratchOverlay(engine::World& world, GameObject& hudCanvas) {
   return overlay;
 }
 
+// The curtain's picture is its own, or that of the piece the furniture hangs on it; every
+// curtain of the catalogue has one size, so the collider fits whichever the player chooses.
+const GameObject* curtainPicture(const GameObject& curtain) {
+  if (curtain.getComponent<engine::SpriteRenderer>()) return &curtain;
+  for (const engine::Transform* child : curtain.transform().children())
+    if (child->gameObject().getComponent<engine::SpriteRenderer>()) return &child->gameObject();
+  return nullptr;
+}
+
 }  // namespace
 
 void buildPetTouch(engine::World& world, RoomManager& room, GameObject& hudCanvas, const engine::PuppetRenderer* puppet) {
@@ -91,9 +100,10 @@ void buildPetTouch(engine::World& world, RoomManager& room, GameObject& hudCanva
 }
 
 void addCurtainDrag(GameObject& curtain, const RoomManager& room) {
-  if (const auto* picture = curtain.getComponent<engine::SpriteRenderer>()) {
-    const engine::Vec2 size = picture->size();
-    curtain.addComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 1}, engine::Vec3{0, 0, -0.5f});
+  if (const GameObject* shown = curtainPicture(curtain)) {
+    const engine::Vec2 size = shown->getComponent<engine::SpriteRenderer>()->size();
+    const engine::Vec3 at = shown == &curtain ? engine::Vec3{} : shown->transform().localPosition();
+    curtain.addComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 1}, engine::Vec3{at.x, at.y, -0.5f});
   }
   auto& rustle = curtain.addComponent<engine::AudioSource>();
   rustle.setClip(room.ShowerCurtainClose);

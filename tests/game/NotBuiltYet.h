@@ -12,11 +12,7 @@ struct NotBuiltYet {
   std::string_view comesWith;
 };
 
-constexpr std::array kNotBuiltYet{
-    NotBuiltYet{"ArrangementMode", "issue 13: furniture arrangement"},
-    NotBuiltYet{"WardrobeMode", "issue 13: wardrobe"},
-    NotBuiltYet{"SpeedUp", "issue 13: the sleep speed-up offer"},
-    NotBuiltYet{"Collect", "issue 13: the sleep speed-up reward"},
-};
+// Every operation the house sends has its receiver today; a new one goes here with its issue.
+constexpr std::array<NotBuiltYet, 0> kNotBuiltYet{};
 
 }  // namespace silent_test
