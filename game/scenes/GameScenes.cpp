@@ -16,9 +16,9 @@ void registerGameScenes(engine::World& world, engine::PluginBridge* plugin) {
   Ads::setBridge(plugin);
   world.registerScene(kStartSceneIndex, kStartSceneName, buildStartScene);
   world.registerScene(kMainSceneIndex, kMainSceneName, buildMainScene);
-  world.registerScene(kColorSwitchSceneIndex, "ColorSwitch", buildColorSwitchScene);
-  world.registerScene(kNumberShooterSceneIndex, "NumberShooter", buildNumberShooterScene);
-  world.registerScene(kDropTheBoxSceneIndex, "DropTheBox", buildDropTheBoxScene);
+  world.registerScene(GameMiniMAnager::kColorSwitchScene, "ColorSwitch", buildColorSwitchScene);
+  world.registerScene(GameMiniMAnager::kNumberShooterScene, "NumberShooter", buildNumberShooterScene);
+  world.registerScene(GameMiniMAnager::kDropTheBoxScene, "DropTheBox", buildDropTheBoxScene);
   world.registerScene(GameMiniMAnager::kTowerJumpScene, "TowerJump", buildTowerJumpScene);
   world.registerScene(GameMiniMAnager::kWhackAMoleScene, "WhackAMole", buildWhackAMoleScene);
   world.registerScene(kTeethSceneIndex, kTeethSceneName, buildTeethScene);

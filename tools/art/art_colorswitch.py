@@ -6,7 +6,7 @@ stay apart for every common kind of colour blindness (tools/art/colour_vision.py
 and each also has a shape of its own, a round sun for gold and a triangle for blue, on the
 car and on the switch alike."""
 
-from artkit import Svg, tone, fmt, rounded_rect_path, heart_path, soft_star_path
+from artkit import Svg, tone, fmt, rounded_rect_path, heart_path
 
 FOLDER = "minigames/colorswitch/"
 # (hue, tone) of the two colours a car and a switch can show.
@@ -92,12 +92,6 @@ def heart():
     return doc
 
 
-def star():
-    doc = Svg(96, 96, line_width=6)
-    doc.shape("path", "gold", d=soft_star_path(48, 50, 42, 20))
-    return doc
-
-
 def card():
     doc = Svg(420, 420, line_width=8)
     doc.shape("circle", "mint", cx=210, cy=210, r=196)
@@ -114,7 +108,6 @@ def main():
     background().save(FOLDER + "background.svg")
     road().save(FOLDER + "road.svg")
     heart().save(FOLDER + "heart.svg")
-    star().save(FOLDER + "star.svg")
     card().save(FOLDER + "card.svg")
     for which in ("on", "off"):
         car(which).save(FOLDER + "car_%s.svg" % which)

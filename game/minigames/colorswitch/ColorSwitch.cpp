@@ -35,7 +35,14 @@ void ColorSwitch::onCreate() {
   gameOn = false;
   level = 0;
   noOfLives = kLives;
+  showStartMenu();
   topScrLimit = 0.9f * static_cast<float>(engine::Screen::height());
+  setUpSound();
+  clickOnKlik();
+}
+
+void ColorSwitch::clickOnKlik() {
+  if (Klik && kliks) Klik->playOneShot(kliks);
 }
 
 void ColorSwitch::onDestroy() {
@@ -43,7 +50,7 @@ void ColorSwitch::onDestroy() {
 }
 
 void ColorSwitch::StartGame() {
-  if (Klik && kliks) Klik->playOneShot(kliks);
+  clickOnKlik();
   noOfLives = kLives;
   gameOn = true;
   showLives();
@@ -52,6 +59,7 @@ void ColorSwitch::StartGame() {
   level = 0;
   SwitchScript::noMoreLevels = false;
   LoadLevel(0);
+  beginPlay();
 }
 
 void ColorSwitch::LoadLevel(int32_t levelIndex) {
@@ -87,7 +95,7 @@ void ColorSwitch::GenerateMovingObj() {
   lines[static_cast<size_t>(engine::Random::shared().range(0, count))].SpawnNext();
 }
 
-void ColorSwitch::onUpdate() {
+void ColorSwitch::updatePlay() {
   if (gameOn && engine::Input::pointerDown() && engine::Input::pointerPosition().y < topScrLimit) flipAll();
 }
 
@@ -119,6 +127,7 @@ void ColorSwitch::GameOver() {
   if (Klik && gameover) Klik->playOneShot(gameover);
   gameOn = false;
   cancelInvoke("GenerateMovingObj");
+  payOut();
 }
 
 void ColorSwitch::hideAllCars() {

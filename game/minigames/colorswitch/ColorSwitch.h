@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/minigames/MiniGameFrame.h"
 #include "game/minigames/colorswitch/LevelCS.h"
 #include "game/minigames/colorswitch/Line.h"
 
@@ -20,8 +20,10 @@ class SwitchScript;
 
 // Color switch's controller: runs the level table, sends cars down the lines and flips every
 // switch at once on a tap.
-class ColorSwitch : public engine::Component {
+class ColorSwitch : public MiniGameFrame {
 public:
+  ColorSwitch() : MiniGameFrame({"ColorSwitchMiniSound", "DoubleCoinsSwitch"}) {}
+
   // Laid out in UI units, 100 to a world unit, as the art is drawn.
   static constexpr float kWorldPerUi = 0.01f;
   static constexpr int32_t kLives = 5;
@@ -49,8 +51,8 @@ public:
   int32_t activeLines = 0;
   float topScrLimit = 0;
 
-  void StartGame();
-  void GameOver();
+  void StartGame() override;
+  void GameOver() override;
   void LoadLevel(int32_t levelIndex);
   void GenerateMovingObj();
   void RemoveOneLife();
@@ -58,12 +60,17 @@ public:
   void caught();
 
   void onCreate() override;
-  void onUpdate() override;
   void onDestroy() override;
 
-  ENGINE_OPERATIONS(ColorSwitch, ENGINE_OP(GenerateMovingObj))
+  ENGINE_OPERATIONS(ColorSwitch, MINI_GAME_FRAME_OPERATIONS, ENGINE_OP(GenerateMovingObj))
+
+protected:
+  int32_t playScore() const override { return numberOfContacts; }
+  void updatePlay() override;
+  void homeClick() override { clickOnKlik(); }
 
 private:
+  void clickOnKlik();
   void flipAll();
   void showLives();
   void showScore();

@@ -10,10 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
+#include "game/minigames/ArcadeParts.h"
+#include "game/minigames/MiniGameScene.h"
 #include "game/minigames/colorswitch/ColorSwitch.h"
 #include "game/minigames/colorswitch/MovingObjectScript.h"
 #include "game/minigames/colorswitch/SwitchScript.h"
@@ -27,25 +27,13 @@ constexpr float kSwitchY = -7.f;
 constexpr std::array kLineX{-1.35f, 1.35f, -4.05f, 4.05f};
 constexpr int kCarsPerLine = 4;
 constexpr float kRoadLength = 17.f;
-
-engine::SpriteRenderer& picture(engine::GameObject& object, std::string_view sprite, engine::Vec2 size, int order) {
-  auto& renderer = object.addComponent<engine::SpriteRenderer>();
-  renderer.setSprite(sprite);
-  renderer.setSize(size);
-  renderer.setSortingOrder(order);
-  return renderer;
-}
+// The leaf green of the park, for the menus' titles.
+constexpr engine::Color kAccent{71.f / 255, 128.f / 255, 59.f / 255};
 
 engine::GameObject& buildCar(engine::World& world, engine::Transform& road) {
   engine::GameObject& car = world.createObject("Car", &road);
-  picture(car, ColorSwitch::carOnSprite, {1.3f, 1.9f}, 2);
-  // A body of its own, so the switch's trigger sees it; it moves only as the script says.
-  auto& body = car.addComponent<engine::Rigidbody2D>();
-  body.setGravityScale(0);
-  body.setFreezeRotation(true);
-  auto& box = car.addComponent<engine::BoxCollider2D>();
-  box.setSize({1.f, 1.6f});
-  box.setTrigger(true);
+  addPicture(car, ColorSwitch::carOnSprite, {1.3f, 1.9f}, 2);
+  addFloatingBox(car, {1.f, 1.6f}, true);
   car.addComponent<MovingObjectScript>();
   car.setActive(false);
   return car;
@@ -58,9 +46,9 @@ Line buildLine(engine::World& world, int index, SwitchScript*& switchOut, std::s
   road.transform().setPosition({kLineX[static_cast<size_t>(index)], kSwitchY, 0});
   engine::GameObject& strip = world.createObject("Road", &road.transform());
   strip.transform().setLocalPosition({0, kRoadLength / 2 - 0.6f, 0});
-  picture(strip, "minigames/colorswitch/road", {1.5f, kRoadLength}, 0);
+  addPicture(strip, "minigames/colorswitch/road", {1.5f, kRoadLength}, 0);
   engine::GameObject& gate = world.createObject("Switch", &road.transform());
-  picture(gate, ColorSwitch::onSprite, {2.2f, 2.2f}, 3);
+  addPicture(gate, ColorSwitch::onSprite, {2.2f, 2.2f}, 3);
   auto& trigger = gate.addComponent<engine::BoxCollider2D>();
   trigger.setSize({1.2f, 1.2f});
   trigger.setTrigger(true);
@@ -91,13 +79,20 @@ std::vector<LevelCS> colorSwitchLevels() {
 
 void buildColorSwitchScene(engine::World& world) {
   world.system<engine::Physics2D>();
-  engine::Camera& camera = engine::Camera::createFlatMain(world, kViewHalfHeight);
-  engine::GameObject& view = camera.gameObject();
+  auto& main = world.createObject("ColorSwitch").addComponent<ColorSwitch>();
+  const MiniGameMenus menus = buildMiniGameScene(
+      world, main,
+      {{"Color Switch", "Tap to flip every switch. Let each car through in its own colour: gold sun, blue triangle.",
+        kAccent},
+       kViewHalfHeight,
+       "colorswitch/music"});
+  engine::GameObject& view = *world.findAny("Main Camera");
   engine::GameObject& park = world.createObject("Background", &view.transform());
   park.transform().setLocalPosition({0, 0, 10});
-  picture(park, "minigames/colorswitch/background", {10.8f, 19.2f}, -10);
+  addPicture(park, "minigames/colorswitch/background", {10.8f, 19.2f}, -10);
 
-  auto& main = view.addComponent<ColorSwitch>();
+  main.scoreDisplay = &addBarCounter(world, *menus.gameBar, "Score", "ui/coin", -200);
+  main.livesDisplay = &addBarCounter(world, *menus.gameBar, "Lives", "minigames/colorswitch/heart", 250);
   main.levels = colorSwitchLevels();
   auto good = miniGameSound("colorswitch/good");
   auto wrong = miniGameSound("colorswitch/wrong");

@@ -38,9 +38,11 @@ void DropTheBox::onCreate() {
   botScrLimit = 0.15f * height;
   topScrLimit = 0.85f * height;
   if (rope) rope->gameObject().setActive(false);
+  showStartMenu();
   gameOn = false;
-  startPos = transform().position();
+  if (camera) startPos = camera->position();
   if (rope) ropeStartPos = rope->position();
+  setUpSound();
 }
 
 void DropTheBox::onDestroy() {
@@ -61,6 +63,7 @@ void DropTheBox::StartGame() {
   noOfBoxes = 0;
   removeTower();
   AddNewBox();
+  beginPlay();
   cancelInvoke("SetGameOn");
   invoke("SetGameOn", 0.5f);
 }
@@ -105,7 +108,7 @@ engine::GameObject& DropTheBox::hangNewBox() {
   return box;
 }
 
-void DropTheBox::onUpdate() {
+void DropTheBox::updatePlay() {
   dropOnTap();
   climb();
   glideBack();
@@ -137,20 +140,19 @@ void DropTheBox::climb() {
     const engine::Vec3 at = t.position();
     t.setPosition({at.x, engine::cs::moveTowards(at.y, at.y + 1, step), at.z});
   };
-  lift(transform());
+  if (camera) lift(*camera);
   if (rope) lift(*rope);
   timer += time().deltaTime();
 }
 
 void DropTheBox::glideBack() {
-  if (!gameOver || !moveCamDown) return;
+  if (!gameOver || !moveCamDown || !camera) return;
   moveCamUp = false;
-  const engine::Vec3 at = transform().position();
+  const engine::Vec3 at = camera->position();
   const float step = speed * time().deltaTime();
-  transform().setPosition({engine::cs::moveTowards(at.x, startPos.x, step),
-                           engine::cs::moveTowards(at.y, startPos.y, step),
-                           engine::cs::moveTowards(at.z, startPos.z, step)});
-  if (transform().position().y == startPos.y) {
+  camera->setPosition({engine::cs::moveTowards(at.x, startPos.x, step), engine::cs::moveTowards(at.y, startPos.y, step),
+                       engine::cs::moveTowards(at.z, startPos.z, step)});
+  if (camera->position().y == startPos.y) {
     moveCamDown = false;
     invoke("ActivateMainMenu", 0.5f);
   }
@@ -161,7 +163,9 @@ void DropTheBox::GameOver() {
   // play again: the payout would come twice.
   if (playEnded_) return;
   playEnded_ = true;
-  speed = engine::Vec3::distance(transform().position(), startPos);
+  // A back key in the first half second must not let taps drop boxes after the play is over.
+  cancelInvoke("SetGameOn");
+  speed = camera ? engine::Vec3::distance(camera->position(), startPos) : 0;
   destroyHangingBox();
   if (rope) rope->gameObject().setActive(false);
   gameOver = true;
@@ -178,6 +182,16 @@ void DropTheBox::destroyHangingBox() {
 
 void DropTheBox::ActivateMainMenu() {
   destroyHangingBox();
+  payOut();
+}
+
+void DropTheBox::MusicOnOff() {
+  MiniGameFrame::MusicOnOff();
+  clickOnKlik();
+}
+
+void DropTheBox::clickOnKlik() {
+  if (Klik && swich) Klik->playOneShot(swich);
 }
 
 }  // namespace game

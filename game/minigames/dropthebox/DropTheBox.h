@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/minigames/MiniGameFrame.h"
 
 namespace engine {
 class AudioClip;
@@ -18,10 +18,12 @@ class Transform;
 
 namespace game {
 
-// Drop the box's controller, on the camera: hangs a box from the swinging rope, drops it on a
-// tap, climbs with the tower and glides back down when a box reaches the ground.
-class DropTheBox : public engine::Component {
+// Drop the box's controller: hangs a box from the swinging rope, drops it on a tap, climbs with
+// the tower and glides the camera back down when a box reaches the ground.
+class DropTheBox : public MiniGameFrame {
 public:
+  DropTheBox() : MiniGameFrame({"DropTheBoxMiniSound", "DoubleCoinsDrop"}) {}
+
   static constexpr float kClimbSpeed = 1.855f;  // units per second, for one second per drop
   static constexpr float kBoxScale = 0.75f;
 
@@ -31,6 +33,7 @@ public:
   static bool gameOver;
   static void resetStatics();
 
+  engine::Transform* camera = nullptr;
   engine::AudioSource* Klik = nullptr;
   std::shared_ptr<engine::AudioClip> swich, gameover, kliks, drop;
   std::function<engine::GameObject&(engine::World&)> boxTemplate;
@@ -49,19 +52,26 @@ public:
   bool moveCamDown = false;
   float speed = 0;
 
-  void StartGame();
-  void GameOver();
+  void StartGame() override;
+  void GameOver() override;
+  void MusicOnOff() override;
   void AddNewBox();
   void SetGameOn() { gameOn = true; }
   void ActivateMainMenu();
 
   void onCreate() override;
-  void onUpdate() override;
   void onDestroy() override;
 
-  ENGINE_OPERATIONS(DropTheBox, ENGINE_OP(AddNewBox), ENGINE_OP(SetGameOn), ENGINE_OP(ActivateMainMenu))
+  ENGINE_OPERATIONS(DropTheBox, MINI_GAME_FRAME_OPERATIONS, ENGINE_OP(AddNewBox), ENGINE_OP(SetGameOn),
+                    ENGINE_OP(ActivateMainMenu))
+
+protected:
+  int32_t playScore() const override { return noOfBoxes; }
+  void updatePlay() override;
+  void homeClick() override { clickOnKlik(); }
 
 private:
+  void clickOnKlik();
   void dropOnTap();
   void climb();
   void glideBack();

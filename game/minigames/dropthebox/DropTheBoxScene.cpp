@@ -12,7 +12,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
+#include "game/minigames/ArcadeParts.h"
+#include "game/minigames/MiniGameScene.h"
 #include "game/minigames/dropthebox/BoxScript.h"
 #include "game/minigames/dropthebox/DropTheBox.h"
 #include "game/minigames/dropthebox/RopeSwing.h"
@@ -29,21 +30,15 @@ constexpr float kRopeTop = 8.4f;
 constexpr float kRopeLength = 6.4f;
 constexpr float kHookBelowTop = 6.98f;  // the hook, less half a hanging box
 constexpr float kGroundY = -8.1f;
+// The wood of the boxes, for the menus' titles.
+constexpr engine::Color kAccent{138.f / 255, 90.f / 255, 47.f / 255};
 
 std::string art(const char* name) { return std::string(kArt) + name; }
-
-engine::SpriteRenderer& picture(engine::GameObject& object, const std::string& sprite, engine::Vec2 size, int order) {
-  auto& renderer = object.addComponent<engine::SpriteRenderer>();
-  renderer.setSprite(sprite);
-  renderer.setSize(size);
-  renderer.setSortingOrder(order);
-  return renderer;
-}
 
 void buildGround(engine::World& world) {
   engine::GameObject& ground = world.createObject("Ground");
   ground.transform().setPosition({0, kGroundY, 0});
-  picture(ground, art("ground"), {10.8f, 3.f}, 0);
+  addPicture(ground, art("ground"), {10.8f, 3.f}, 0);
   // Wide, so a box that falls off the side still lands on it; its top is the grass line.
   auto& box = ground.addComponent<engine::BoxCollider2D>();
   box.setSize({40, 2});
@@ -56,7 +51,7 @@ engine::Transform& buildRope(engine::World& world) {
   rope.addComponent<RopeSwing>();
   engine::GameObject& strand = world.createObject("RopePicture", &rope.transform());
   strand.transform().setLocalPosition({0, -kRopeLength / 2, 0});
-  picture(strand, art("rope"), {0.8f, kRopeLength}, 2);
+  addPicture(strand, art("rope"), {0.8f, kRopeLength}, 2);
   return rope.transform();
 }
 
@@ -65,7 +60,7 @@ std::function<engine::GameObject&(engine::World&)> boxTemplate(engine::AudioSour
   auto thud = miniGameSound("dropthebox/thud");
   return [&knock, thud](engine::World& world) -> engine::GameObject& {
     engine::GameObject& box = world.createObject("Box");
-    picture(box, art("box_crate"), {kBoxPicture, kBoxPicture}, 1);
+    addPicture(box, art("box_crate"), {kBoxPicture, kBoxPicture}, 1);
     box.addComponent<engine::Rigidbody2D>().setMass(1);
     box.addComponent<engine::BoxCollider2D>().setSize({kBoxCollider, kBoxCollider});
     auto& script = box.addComponent<BoxScript>();
@@ -79,20 +74,27 @@ std::function<engine::GameObject&(engine::World&)> boxTemplate(engine::AudioSour
 
 void buildDropTheBoxScene(engine::World& world) {
   world.system<engine::Physics2D>();
-  engine::Camera& camera = engine::Camera::createFlatMain(world, kViewHalfHeight);
-  engine::GameObject& view = camera.gameObject();
+  auto& main = world.createObject("DropTheBox").addComponent<DropTheBox>();
+  const MiniGameMenus menus = buildMiniGameScene(
+      world, main,
+      {{"Drop the Box", "Tap to drop the box from the swinging rope. Stack them high, and mind the ground!",
+        kAccent},
+       kViewHalfHeight,
+       "dropthebox/music"});
+  engine::GameObject& view = *world.findAny("Main Camera");
   engine::GameObject& sky = world.createObject("Sky", &view.transform());
   sky.transform().setLocalPosition({0, 0, 10});
-  picture(sky, art("sky"), {10.8f, 19.2f}, -10);
+  addPicture(sky, art("sky"), {10.8f, 19.2f}, -10);
   engine::GameObject& beam = world.createObject("Beam", &view.transform());
   beam.transform().setLocalPosition({0, kRopeTop + 0.1f, 10});
-  picture(beam, art("beam"), {6.f, 0.9f}, 3);
+  addPicture(beam, art("beam"), {6.f, 0.9f}, 3);
   buildGround(world);
   engine::Transform& rope = buildRope(world);
   engine::GameObject& hook = world.createObject("BoxPosition", &rope);
   hook.transform().setLocalPosition({0, -kHookBelowTop, 0});
 
-  auto& main = view.addComponent<DropTheBox>();
+  main.camera = &view.transform();
+  main.scoreDisplay = &addBarCounter(world, *menus.gameBar, "Score", "ui/coin", 0);
   main.rope = &rope;
   main.defaultBoxPosition = &hook.transform();
   main.Klik = &view.addComponent<engine::AudioSource>();

@@ -42,20 +42,25 @@ void NumberShooterMain::onCreate() {
   const auto height = static_cast<float>(engine::Screen::height());
   botScrLimit = 0.15f * height;
   topScrLimit = 0.85f * height;
-  startPos = transform().position();
+  if (camera) startPos = camera->position();
   s_scoreDisplay = scoreDisplay;
   pace.startVisit();
   obstacleCtrl = 0;
   score = 0;
   if (scoreDisplay) scoreDisplay->setText("0");
-  if (player) camYoffset = transform().position().y - player->transform().position().y;
+  showStartMenu();
+  if (camera && player) camYoffset = camera->position().y - player->transform().position().y;
   gameOn = false;
-  camParent = transform().parent();
+  camParent = camera ? camera->parent() : nullptr;
   for (ObstaclesManager* row : obstacles) row->Init();
-  if (auto* camera = gameObject().getComponent<engine::Camera>()) fitView(*camera);
+  if (auto* view = camera ? camera->gameObject().getComponent<engine::Camera>() : nullptr) fitView(*view);
+  setUpSound();
 }
 
-void NumberShooterMain::onStart() { hideRows(); }
+void NumberShooterMain::onStart() {
+  hideRows();
+  if (gameMenu) gameMenu->setActive(false);
+}
 
 void NumberShooterMain::onDestroy() {
   if (Instance == this) Instance = nullptr;
@@ -72,14 +77,15 @@ void NumberShooterMain::fitView(engine::Camera& camera) {
 }
 
 void NumberShooterMain::StartGame() {
-  if (player) {
-    transform().setParent(&player->transform());
-    transform().setPosition(startPos);
+  if (camera && player) {
+    camera->setParent(&player->transform());
+    camera->setPosition(startPos);
   }
   pace.startPlay();
   obstacleCtrl = 0;
   score = 0;
   if (scoreDisplay) scoreDisplay->setText("0");
+  beginPlay();
   // A row passed just before the last play ended must not hold back this play's first gap.
   ObstacleScript::generated = false;
   gameOn = true;
@@ -94,9 +100,19 @@ void NumberShooterMain::GameOver() {
   if (asrc && gameover) asrc->playOneShot(gameover);
   gameOn = false;
   if (player) player->GameOver();
-  transform().setParent(camParent);
-  transform().setPosition(startPos);
+  if (camera) {
+    camera->setParent(camParent);
+    camera->setPosition(startPos);
+  }
   hideRows();
+  payOut();
+}
+
+// The switch's click is played over the music rather than in its place, so music switched on
+// is heard.
+void NumberShooterMain::MusicOnOff() {
+  MiniGameFrame::MusicOnOff();
+  if (asrc && swich) asrc->playOneShot(swich);
 }
 
 void NumberShooterMain::GeneratObstacles() {
@@ -105,10 +121,10 @@ void NumberShooterMain::GeneratObstacles() {
   obstacleCtrl = (obstacleCtrl + 1) % static_cast<int>(obstacles.size());
 }
 
-void NumberShooterMain::onUpdate() {
-  if (gameOn && player) {
-    const engine::Vec3 at = transform().position();
-    transform().setPosition({0, player->transform().position().y + camYoffset, at.z});
+void NumberShooterMain::updatePlay() {
+  if (gameOn && player && camera) {
+    const engine::Vec3 at = camera->position();
+    camera->setPosition({0, player->transform().position().y + camYoffset, at.z});
   }
 }
 

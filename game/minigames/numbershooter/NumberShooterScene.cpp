@@ -12,7 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/resources/Resources.h"
+#include "game/minigames/ArcadeParts.h"
+#include "game/minigames/MiniGameScene.h"
 #include "game/minigames/numbershooter/BulletDestroyer.h"
 #include "game/minigames/numbershooter/BulletScript.h"
 #include "game/minigames/numbershooter/NumberShooterMain.h"
@@ -34,38 +35,21 @@ constexpr int kBullets = 12;              // 0.3 s apart, about 3 s to leave the
 constexpr float kDestroyerHeight = 10.6f; // above the view when no phone shape matches
 // The palette's ink, dark on every block colour.
 constexpr engine::Color kNumberInk{46.f / 255, 30.f / 255, 42.f / 255};
-
-engine::SpriteRenderer& picture(engine::GameObject& object, std::string_view sprite, engine::Vec2 size, int order) {
-  auto& renderer = object.addComponent<engine::SpriteRenderer>();
-  renderer.setSprite(sprite);
-  renderer.setSize(size);
-  renderer.setSortingOrder(order);
-  return renderer;
-}
-
-// A body that Box2D moves only when the game moves it; it is there so its triggers meet the
-// blocks' and the remover's.
-void floatingBody(engine::GameObject& object, engine::Vec2 size, bool trigger) {
-  auto& body = object.addComponent<engine::Rigidbody2D>();
-  body.setGravityScale(0);
-  body.setFreezeRotation(true);
-  auto& box = object.addComponent<engine::BoxCollider2D>();
-  box.setSize(size);
-  box.setTrigger(trigger);
-}
+// The lavender of the night sky, for the menus' titles.
+constexpr engine::Color kAccent{108.f / 255, 90.f / 255, 165.f / 255};
 
 PlayerControl& buildShip(engine::World& world) {
   engine::GameObject& ship = world.createObject("Player");
   ship.transform().setPosition({0, kShipStartY, 0});
-  picture(ship, ShooterArt::ship, {1.6f, 2.2f}, 3);
-  floatingBody(ship, {0.9f, 1.6f}, false);
+  addPicture(ship, ShooterArt::ship, {1.6f, 2.2f}, 3);
+  addFloatingBox(ship, {0.9f, 1.6f}, false);
   auto& control = ship.addComponent<PlayerControl>();
   auto& gun = ship.addComponent<engine::AudioSource>();
   auto shot = miniGameSound("numbershooter/shot");
   for (int i = 0; i < kBullets; ++i) {
     engine::GameObject& bullet = world.createObject("Bullet");
-    picture(bullet, ShooterArt::bullet, {0.44f, 0.72f}, 2);
-    floatingBody(bullet, {0.3f, 0.6f}, true);
+    addPicture(bullet, ShooterArt::bullet, {0.44f, 0.72f}, 2);
+    addFloatingBox(bullet, {0.3f, 0.6f}, true);
     auto& script = bullet.addComponent<BulletScript>();
     script.audio = &gun;
     script.click = shot;
@@ -83,7 +67,7 @@ ObstaclesManager& buildRow(engine::World& world, int index) {
   auto broken = miniGameSound("numbershooter/break");
   for (int i = 0; i < kBlocksPerRow; ++i) {
     engine::GameObject& block = world.createObject("Block", &row.transform());
-    picture(block, ShooterArt::blockFor(1), {kBlockSize, kBlockSize}, 1);
+    addPicture(block, ShooterArt::blockFor(1), {kBlockSize, kBlockSize}, 1);
     auto& box = block.addComponent<engine::BoxCollider2D>();
     box.setTrigger(true);
     auto& script = block.addComponent<ObstacleScript>();
@@ -105,24 +89,30 @@ ObstaclesManager& buildRow(engine::World& world, int index) {
 
 void buildNumberShooterScene(engine::World& world) {
   world.system<engine::Physics2D>();
-  // The ship first: it moves before the camera follows it in the same frame.
+  // The ship first: it moves before the controller puts the camera above it in the same frame.
   PlayerControl& ship = buildShip(world);
-  engine::Camera& camera = engine::Camera::createFlatMain(world, kViewHalfHeight);
-  engine::GameObject& view = camera.gameObject();
+  auto& main = world.createObject("NumberShooterMain").addComponent<NumberShooterMain>();
+  const MiniGameMenus menus = buildMiniGameScene(
+      world, main,
+      {{"Number Shooter", "Hold a finger down to steer and shoot. Break a block and fly through the gap!",
+        kAccent},
+       kViewHalfHeight,
+       "numbershooter/music"});
+  engine::GameObject& view = *world.findAny("Main Camera");
   engine::GameObject& sky = world.createObject("Background", &view.transform());
   sky.transform().setLocalPosition({0, 0, 10});
-  picture(sky, ShooterArt::background, {10.8f, 19.2f}, -10);
+  addPicture(sky, ShooterArt::background, {10.8f, 19.2f}, -10);
   engine::GameObject& destroyer = world.createObject("BulletDestroyer", &view.transform());
   destroyer.transform().setLocalPosition({0, kDestroyerHeight, 10});
   destroyer.addComponent<engine::BoxCollider2D>().setTrigger(true);
   destroyer.getComponent<engine::BoxCollider2D>()->setSize({30, 1});
   destroyer.addComponent<BulletDestroyer>();
 
-  auto& main = view.addComponent<NumberShooterMain>();
+  main.camera = &view.transform();
+  main.scoreDisplay = &addBarCounter(world, *menus.gameBar, "Score", "ui/coin", 0);
   main.player = &ship;
   main.bulletDestroyer = &destroyer.transform();
   for (int i = 0; i < kRows; ++i) main.obstacles.push_back(&buildRow(world, i));
-  main.asrc = &view.addComponent<engine::AudioSource>();
   main.kliks = miniGameSound("arcade/start");
   main.gameover = miniGameSound("arcade/gameover");
   main.swich = miniGameSound("arcade/switch");

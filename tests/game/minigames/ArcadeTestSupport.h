@@ -28,6 +28,8 @@ inline engine::Vec2 screenShare(float heightShare) {
   return {0.5f * static_cast<float>(engine::Screen::width()), heightShare * static_cast<float>(engine::Screen::height())};
 }
 
+inline void backKey(engine::World& world) { world.system<engine::Input>().pressBack(); }
+
 inline uint64_t physicsHash(engine::World& world) { return world.system<engine::Physics2D>().stateHash(); }
 
 }  // namespace support

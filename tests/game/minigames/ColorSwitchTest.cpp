@@ -90,6 +90,9 @@ TEST_F(ColorSwitchPlay, FiveWrongCatchesEndThePlayWhateverTheScore) {
   EXPECT_EQ(ColorSwitch::numberOfContacts, 4);
   EXPECT_EQ(runningCars(), 0);
   EXPECT_FALSE(main->isInvoking("GenerateMovingObj"));
+  EXPECT_EQ(game.prefs().getInt("coins", 0), 4);
+  EXPECT_TRUE(main->gameOverMenu->activeSelf());
+  EXPECT_EQ(game.textOf("Lives"), "0");
 }
 
 TEST_F(ColorSwitchPlay, ASecondPlayStartsAtLevelZeroWithFiveLivesAndClimbsAgain) {

@@ -43,7 +43,7 @@ protected:
     }
     FAIL() << "the rope never swung there";
   }
-  float cameraY() { return main->transform().position().y; }
+  float cameraY() { return main->camera->position().y; }
   int boxesNamed(const char* name) {
     int n = 0;
     for (const auto& object : game.world().objects())
@@ -83,6 +83,33 @@ TEST_F(DropBox, TheFirstBoxOnTheGroundGoesOnAndAMissedSecondBoxEndsThePlayWithTh
   EXPECT_FALSE(DropTheBox::gameOn);
   // The first, the one that fell, and the one hung a second after that drop.
   EXPECT_EQ(DropTheBox::noOfBoxes, 3);
+  EXPECT_EQ(game.prefs().getInt("coins", 0), 3);
+  EXPECT_TRUE(main->gameOverMenu->activeSelf());
+  EXPECT_EQ(game.textOf("gameOverScoreDisplay"), "3");
+  EXPECT_FLOAT_EQ(cameraY(), main->startPos.y);
+}
+
+TEST_F(DropBox, TheBackKeyWhileTheCameraGlidesDownEndsThePlayOnceAndPaysOnce) {
+  startPlay();
+  for (int drop = 0; drop < 3; ++drop) {
+    waitForSwing(true);
+    tap();
+    game.run(1.2f, 0.02f);
+  }
+  ASSERT_FALSE(DropTheBox::gameOver);
+  ASSERT_GT(cameraY(), main->startPos.y + 1);
+  const int boxes = DropTheBox::noOfBoxes;
+  support::backKey(game.world());
+  game.step(1, 0.02f);
+  ASSERT_TRUE(DropTheBox::gameOver);
+  for (int i = 0; i < 4; ++i) {  // during the glide and the half second after it
+    game.run(0.3f, 0.02f);
+    support::backKey(game.world());
+    game.step(1, 0.02f);
+  }
+  game.run(2.f, 0.02f);
+  EXPECT_EQ(game.prefs().getInt("coins", 0), boxes);
+  EXPECT_EQ(DropTheBox::noOfBoxes, boxes);
 }
 
 TEST_F(DropBox, TwoQuickTapsDropOneBox) {

@@ -121,8 +121,9 @@ TEST_F(NumberShooter, LeavingRightAfterPassingAGapDoesNotHoldBackTheNextVisitsRo
   EXPECT_EQ(main->obstacleCtrl, 2);
 }
 
-TEST_F(NumberShooter, TouchingTwoStandingBlocksAtOnceEndsThePlayOnce) {
+TEST_F(NumberShooter, TouchingTwoStandingBlocksAtOnceEndsThePlayAndPaysOnce) {
   startPlay();
+  NumberShooterMain::score = 4;  // as if four blocks were already down
   ObstaclesManager& row = firstRow();
   const float between = (row.obstacles[0]->transform().position().x + row.obstacles[1]->transform().position().x) / 2;
   holdAt(between);
@@ -136,8 +137,27 @@ TEST_F(NumberShooter, TouchingTwoStandingBlocksAtOnceEndsThePlayOnce) {
     was = NumberShooterMain::gameOn;
   }
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(game.prefs().getInt("coins", 0), 4);
+  EXPECT_EQ(game.textOf("gameOverScoreDisplay"), "4");
+  EXPECT_TRUE(main->gameOverMenu->activeSelf());
   EXPECT_FALSE(row.gameObject().activeSelf());
   EXPECT_EQ(activeBullets(), 0);
+  EXPECT_FLOAT_EQ(main->camera->position().y, main->startPos.y);
+}
+
+TEST_F(NumberShooter, TheBackKeyEndsAPlayWithItsScoreAndThenLeadsHome) {
+  game.click("StartPlay");
+  game.step(1);
+  ASSERT_TRUE(NumberShooterMain::gameOn);
+  NumberShooterMain::score = 2;
+  support::backKey(game.world());
+  game.step(2);
+  EXPECT_FALSE(NumberShooterMain::gameOn);
+  EXPECT_EQ(game.prefs().getInt("coins", 0), 2);
+  support::backKey(game.world());
+  game.step(2);
+  EXPECT_EQ(game.prefs().getInt("coins", 0), 2);
+  EXPECT_EQ(NumberShooterMain::Instance, nullptr);  // the scene is gone: the house loads
 }
 
 TEST_F(NumberShooter, TheScreensShapeChoosesTheView) {
@@ -147,3 +167,4 @@ TEST_F(NumberShooter, TheScreensShapeChoosesTheView) {
 }
 
 }  // namespace
+
