@@ -65,7 +65,7 @@ public:
   ENGINE_OPERATIONS(ColorSwitch, MINI_GAME_FRAME_OPERATIONS, ENGINE_OP(GenerateMovingObj))
 
 protected:
-  int32_t playScore() const override { return numberOfContacts; }
+  int32_t payScore() const override { return numberOfContacts; }
   void updatePlay() override;
   void homeClick() override { clickOnKlik(); }
 

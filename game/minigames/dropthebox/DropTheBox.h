@@ -66,7 +66,7 @@ public:
                     ENGINE_OP(ActivateMainMenu))
 
 protected:
-  int32_t playScore() const override { return noOfBoxes; }
+  int32_t payScore() const override { return noOfBoxes; }
   void updatePlay() override;
   void homeClick() override { clickOnKlik(); }
 

@@ -60,7 +60,7 @@ public:
   ENGINE_OPERATIONS(NumberShooterMain, MINI_GAME_FRAME_OPERATIONS)
 
 protected:
-  int32_t playScore() const override { return score; }
+  int32_t payScore() const override { return score; }
   void updatePlay() override;
 
 private:
