@@ -39,7 +39,7 @@ struct GameCard {
   const char* select;   // the Minigamelist operation
 };
 constexpr std::array<GameCard, 5> kCards{{
-    {"ColorSwitch", "Color Switch", "Bounce the ball through the gates of its own colour.", "colorswitch",
+    {"ColorSwitch", "Color Switch", "Flip the switches so every car meets its own colour.", "colorswitch",
      "OpenColor", "F1"},
     {"NumberShooter", "Number Shooter", "Shoot the numbers down before they reach you.", "numbershooter",
      "Numbershoter", "F2"},

@@ -47,17 +47,17 @@ def background():
     return doc
 
 
-def road():
+def road(prefix=""):
     """One line: 150 x 1700, the cars run down its middle."""
-    doc = Svg(150, 1700, line_width=8)
+    doc = Svg(150, 1700, line_width=8, id_prefix=prefix)
     doc.shape("rect", "stone", highlight=False, x=8, y=0, width=134, height=1700, rx=30)
     for y in range(40, 1660, 120):
         doc.flat("rect", tone("snow", "base"), x=69, y=y, width=12, height=60, rx=6)
     return doc
 
 
-def car(which):
-    doc = Svg(130, 190, line_width=7)
+def car(which, prefix=""):
+    doc = Svg(130, 190, line_width=7, id_prefix=prefix)
     body = fill_of(which)
     line = tone(COLOURS[which][0], "line") if which == "on" else tone("night", "line")
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="7" stroke-linejoin="round"/>'
@@ -71,9 +71,9 @@ def car(which):
     return doc
 
 
-def switch(which):
+def switch(which, prefix=""):
     """The switch at the foot of a road, 220 x 220, showing the colour it lets through."""
-    doc = Svg(220, 220, line_width=8)
+    doc = Svg(220, 220, line_width=8, id_prefix=prefix)
     other = "off" if which == "on" else "on"
     doc.shape("circle", "stone", cx=110, cy=110, r=102)
     doc.add('<circle cx="110" cy="110" r="80" fill="%s" stroke="%s" stroke-width="6"/>'
@@ -92,23 +92,18 @@ def heart():
     return doc
 
 
-def card():
-    doc = Svg(420, 420, line_width=8)
-    doc.shape("circle", "mint", cx=210, cy=210, r=196)
-    doc.embed(road(), "translate(120 40) scale(0.2)")
-    doc.embed(road(), "translate(270 40) scale(0.2)")
-    doc.embed(car("on"), "translate(112 70) scale(0.6)")
-    doc.embed(car("off"), "translate(262 150) scale(0.6)")
-    doc.embed(switch("on"), "translate(70 270) scale(0.6)")
-    doc.embed(switch("off"), "translate(220 270) scale(0.6)")
-    return doc
+def glyph(doc, cx, cy, s):
+    """The game in one small picture, about 160 s wide around (cx, cy): a blue car running
+    down to a gold switch, for the hub's card and preview."""
+    at = "translate(%s %s) scale(%s)"
+    doc.embed(switch("on", prefix="e1"), at % (fmt(cx - 50 * s), fmt(cy - 12 * s), fmt(s * 100 / 220)))
+    doc.embed(car("off", prefix="e2"), at % (fmt(cx - 26 * s), fmt(cy - 88 * s), fmt(s * 0.4)))
 
 
 def main():
     background().save(FOLDER + "background.svg")
     road().save(FOLDER + "road.svg")
     heart().save(FOLDER + "heart.svg")
-    card().save(FOLDER + "card.svg")
     for which in ("on", "off"):
         car(which).save(FOLDER + "car_%s.svg" % which)
         switch(which).save(FOLDER + "switch_%s.svg" % which)

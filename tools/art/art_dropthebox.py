@@ -65,8 +65,8 @@ def beam():
     return doc
 
 
-def crate():
-    doc = Svg(BOX, BOX, line_width=8)
+def crate(prefix=""):
+    doc = Svg(BOX, BOX, line_width=8, id_prefix=prefix)
     doc.shape("rect", "wood", x=8, y=8, width=BOX - 16, height=BOX - 16, rx=18)
     doc.stroke("M34 34L214 214M214 34L34 214", "wood", width=10, which="shade")
     for y in (8, 108, 208):
@@ -74,8 +74,8 @@ def crate():
     return doc
 
 
-def present():
-    doc = Svg(BOX, BOX, line_width=8)
+def present(prefix=""):
+    doc = Svg(BOX, BOX, line_width=8, id_prefix=prefix)
     doc.shape("rect", "coral", x=8, y=8, width=BOX - 16, height=BOX - 16, rx=22)
     doc.shape("rect", "butter", line=6, highlight=False, x=104, y=8, width=40, height=BOX - 16)
     doc.shape("rect", "butter", line=6, highlight=False, x=8, y=104, width=BOX - 16, height=40)
@@ -83,8 +83,8 @@ def present():
     return doc
 
 
-def toybox():
-    doc = Svg(BOX, BOX, line_width=8)
+def toybox(prefix=""):
+    doc = Svg(BOX, BOX, line_width=8, id_prefix=prefix)
     doc.shape("rect", "sky", x=8, y=8, width=BOX - 16, height=BOX - 16, rx=22)
     doc.shape("circle", "cherry", line=6, cx=80, cy=84, r=34)
     doc.shape("path", "gold", line=6, highlight=False, d="M168 50L204 116H132Z")
@@ -93,23 +93,13 @@ def toybox():
     return doc
 
 
-def parcel():
-    doc = Svg(BOX, BOX, line_width=8)
+def parcel(prefix=""):
+    doc = Svg(BOX, BOX, line_width=8, id_prefix=prefix)
     doc.shape("rect", "peach", x=8, y=8, width=BOX - 16, height=BOX - 16, rx=16)
     doc.shape("rect", "cream", line=6, highlight=False, x=94, y=8, width=60, height=96)
     doc.shape("rect", "snow", line=5, highlight=False, x=36, y=150, width=100, height=56, rx=8)
     doc.stroke("M50 168H118M50 188H100", "stone", width=5)
     doc.stroke("M186 160L206 160M196 150V170", "cherry", width=6)
-    return doc
-
-
-def card():
-    doc = Svg(420, 420, line_width=8)
-    doc.shape("circle", "sky", cx=210, cy=210, r=196)
-    doc.embed(crate(), "translate(140 272) scale(0.56)")
-    doc.embed(present(), "translate(148 134) scale(0.56)")
-    doc.embed(toybox(), "translate(236 40) scale(0.5) rotate(12 124 124)")
-    doc.add('<path d="M210 14V40" stroke="%s" stroke-width="10" stroke-linecap="round"/>' % tone("wood", "line"))
     return doc
 
 
@@ -121,7 +111,6 @@ def main():
     ground().save(FOLDER + "ground.svg")
     rope().save(FOLDER + "rope.svg")
     beam().save(FOLDER + "beam.svg")
-    card().save(FOLDER + "card.svg")
     for name, build in BOXES.items():
         build().save(FOLDER + name + ".svg")
 

@@ -35,9 +35,9 @@ def background():
     return doc
 
 
-def ship():
+def ship(prefix=""):
     """The rocket, nose up, 160 x 220; its collider is the body, not the flames."""
-    doc = Svg(160, 220, line_width=7)
+    doc = Svg(160, 220, line_width=7, id_prefix=prefix)
     doc.shape("path", "cherry", highlight=False, d="M40 120Q10 150 16 192L52 170Z")
     doc.shape("path", "cherry", highlight=False, d="M120 120Q150 150 144 192L108 170Z")
     doc.shape("path", "butter", line=5, highlight=False, d="M62 178Q80 226 98 178Z")
@@ -52,8 +52,8 @@ def ship():
     return doc
 
 
-def bullet():
-    doc = Svg(44, 72, line_width=5)
+def bullet(prefix=""):
+    doc = Svg(44, 72, line_width=5, id_prefix=prefix)
     doc.shape("path", "gold", highlight=False, d="M22 4Q40 24 38 50Q36 68 22 68Q8 68 6 50Q4 24 22 4Z")
     doc.flat("ellipse", tone("gold", "light"), cx=17, cy=30, rx=5, ry=10)
     return doc
@@ -67,23 +67,10 @@ def block(hue):
     return doc
 
 
-def card():
-    """The game's picture on its menus."""
-    doc = Svg(420, 420, line_width=8)
-    doc.shape("circle", "lavender", cx=210, cy=210, r=196)
-    for i, (x, y, hue, n) in enumerate(((70, 60, "mint", "2"), (170, 60, "sky", "5"), (270, 60, "coral", "3"))):
-        doc.shape("path", hue, line=6, d=rounded_rect_path(x, y + 30, 84, 84, 18))
-        doc.text(x + 42, y + 88, n, 48, tone(hue, "line"))
-    doc.embed(ship(), "translate(150 190) scale(0.75)")
-    doc.embed(bullet(), "translate(192 140) scale(0.8)")
-    return doc
-
-
 def main():
     background().save(FOLDER + "background.svg")
     ship().save(FOLDER + "ship.svg")
     bullet().save(FOLDER + "bullet.svg")
-    card().save(FOLDER + "card.svg")
     for i, hue in enumerate(BLOCK_HUES):
         block(hue).save(FOLDER + "block_%d.svg" % i)
 

@@ -2,6 +2,7 @@
 menus' buttons, and the sprites and backgrounds of the whack-a-mole and the tower jump. Drawn
 with the house's kit and palette, so the games look like the house's own toys."""
 
+import art_colorswitch
 from artkit import Svg, tone, fmt, rounded_rect_path, soft_star_path, heart_path
 
 OUT = "minigames/"
@@ -153,14 +154,7 @@ def card_glyph(doc, game, cx, cy, s):
         draw_block(doc, cx - 46 * s, cy + 0 * s, 92 * s, 40 * s, "butter")
         draw_hopper(doc, cx, cy - 100 * s, 0.65 * s)
     elif game == "colorswitch":
-        for i, hue in enumerate(("cherry", "butter", "mint", "sky")):
-            a0, a1 = i * 90, i * 90 + 90
-            import math
-            p = lambda a: (cx + 60 * s * math.cos(math.radians(a)), cy + 60 * s * math.sin(math.radians(a)))
-            (x0, y0), (x1, y1) = p(a0), p(a1)
-            doc.add('<path d="M%s %sA%s %s 0 0 1 %s %s" fill="none" stroke="%s" stroke-width="%s"/>' % (
-                fmt(x0), fmt(y0), fmt(60 * s), fmt(60 * s), fmt(x1), fmt(y1), tone(hue, "base"), fmt(18 * s)))
-        doc.shape("circle", "coral", line=4, cx=cx, cy=cy, r=16 * s)
+        art_colorswitch.glyph(doc, cx, cy, s)
     elif game == "numbershooter":
         doc.shape("circle", "butter", line=6, cx=cx, cy=cy - 20 * s, r=50 * s)
         doc.text(cx, cy - 2 * s, "7", 56 * s, tone("cocoa", "line"))
