@@ -37,6 +37,9 @@ public:
   void onDestroy() override;
   void onUpdate() override;
 
+  ENGINE_OPERATIONS(PlayerControl, ENGINE_OP(StartGame), ENGINE_OP(GameOver), ENGINE_OP(ResetPlayerPosition),
+                    ENGINE_OP(FireBullets))
+
 private:
   void steer();
 };
