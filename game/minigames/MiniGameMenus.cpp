@@ -80,7 +80,9 @@ void buttonRow(engine::World& world, MiniGameFrame& frame, GameObject& card, con
 void startMenu(engine::World& world, GameObject& canvas, MiniGameFrame& frame, const MiniGameLook& look) {
   GameObject& card = menuCard(world, canvas, "StartMenu", look);
   const float top = look.landscape ? 300 : 380;
-  words(world, "StartTitle", card, {0, top}, {800, 140}, look.title, 96, look.accent);
+  // A long name ("Number Shooter") stays on one line.
+  const int titleSize = look.title.size() > 12 ? 82 : 96;
+  words(world, "StartTitle", card, {0, top}, {800, 140}, look.title, titleSize, look.accent);
   words(world, "StartHowTo", card, {0, top - 190}, {760, 200}, look.howToPlay, 44, scenes::kHudInk);
   if (!look.landscape && !look.picture.empty())
     uiPicture(world, "StartPicture", card.transform(), {0, -80}, {560, 370}, look.picture);

@@ -106,6 +106,18 @@ def parcel(prefix=""):
 BOXES = {"box_crate": crate, "box_present": present, "box_toy": toybox, "box_parcel": parcel}
 
 
+def glyph(doc, cx, cy, s):
+    """The game in one small picture around (cx, cy): a box on the rope over a stack of two,
+    for the hub's card and preview."""
+    s *= 0.82
+    at = "translate(%s %s) scale(%s)"
+    doc.embed(crate(prefix="g1"), at % (fmt(cx - 34 * s), fmt(cy + 34 * s), fmt(0.28 * s)))
+    doc.embed(present(prefix="g2"), at % (fmt(cx - 30 * s), fmt(cy - 36 * s), fmt(0.28 * s)))
+    doc.add('<path d="M%s %sL%s %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (
+        fmt(cx + 10 * s), fmt(cy - 120 * s), fmt(cx + 46 * s), fmt(cy - 84 * s), tone("wood", "line"), fmt(6 * s)))
+    doc.embed(toybox(prefix="g3"), at % (fmt(cx + 22 * s), fmt(cy - 86 * s), fmt(0.24 * s)))
+
+
 def main():
     sky().save(FOLDER + "sky.svg")
     ground().save(FOLDER + "ground.svg")

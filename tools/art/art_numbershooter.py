@@ -67,6 +67,19 @@ def block(hue):
     return doc
 
 
+def glyph(doc, cx, cy, s):
+    """The game in one small picture around (cx, cy), about 170 s wide: the rocket under two
+    numbered blocks, for the hub's card and preview."""
+    s *= 0.82
+    for i, (hue, n) in enumerate((("mint", "2"), ("coral", "4"))):
+        x = cx - 84 * s + i * 92 * s
+        doc.shape("path", hue, line=5 * s, d=rounded_rect_path(x, cy - 92 * s, 76 * s, 76 * s, 16 * s))
+        doc.text(x + 38 * s, cy - 36 * s, n, 48 * s, tone(hue, "line"))
+    at = "translate(%s %s) scale(%s)"
+    doc.embed(bullet(prefix="g1"), at % (fmt(cx - 56 * s), fmt(cy - 4 * s), fmt(0.5 * s)))
+    doc.embed(ship(prefix="g2"), at % (fmt(cx - 40 * s), fmt(cy + 10 * s), fmt(0.5 * s)))
+
+
 def main():
     background().save(FOLDER + "background.svg")
     ship().save(FOLDER + "ship.svg")

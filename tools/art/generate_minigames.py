@@ -3,6 +3,8 @@ menus' buttons, and the sprites and backgrounds of the whack-a-mole and the towe
 with the house's kit and palette, so the games look like the house's own toys."""
 
 import art_colorswitch
+import art_dropthebox
+import art_numbershooter
 from artkit import Svg, tone, fmt, rounded_rect_path, soft_star_path, heart_path
 
 OUT = "minigames/"
@@ -156,15 +158,9 @@ def card_glyph(doc, game, cx, cy, s):
     elif game == "colorswitch":
         art_colorswitch.glyph(doc, cx, cy, s)
     elif game == "numbershooter":
-        doc.shape("circle", "butter", line=6, cx=cx, cy=cy - 20 * s, r=50 * s)
-        doc.text(cx, cy - 2 * s, "7", 56 * s, tone("cocoa", "line"))
-        doc.shape("path", "stone", line=5, highlight=False,
-                  d="M%s %sL%s %sL%s %sZ" % tuple(fmt(v) for v in (cx - 24 * s, cy + 80 * s, cx, cy + 40 * s,
-                                                                  cx + 24 * s, cy + 80 * s)))
+        art_numbershooter.glyph(doc, cx, cy, s)
     else:
-        for i, hue in enumerate(("apricot", "butter", "wood")):
-            doc.shape("rect", hue, line=5, x=cx - 50 * s + i * 6 * s, y=cy + 40 * s - i * 44 * s, width=88 * s,
-                      height=40 * s, rx=6 * s)
+        art_dropthebox.glyph(doc, cx, cy, s)
 
 
 def card(game):

@@ -82,8 +82,8 @@ void buildColorSwitchScene(engine::World& world) {
   auto& main = world.createObject("ColorSwitch").addComponent<ColorSwitch>();
   const MiniGameMenus menus = buildMiniGameScene(
       world, main,
-      {{"Color Switch", "Tap to flip every switch. Let each car through in its own colour: gold sun, blue triangle.",
-        kAccent},
+      {{"Color Switch", "Tap to flip the switches: each car needs its own colour!",
+        kAccent, false, "minigames/preview_colorswitch"},
        kViewHalfHeight,
        "colorswitch/music"});
   engine::GameObject& view = *world.findAny("Main Camera");

@@ -77,8 +77,8 @@ void buildDropTheBoxScene(engine::World& world) {
   auto& main = world.createObject("DropTheBox").addComponent<DropTheBox>();
   const MiniGameMenus menus = buildMiniGameScene(
       world, main,
-      {{"Drop the Box", "Tap to drop the box from the swinging rope. Stack them high, and mind the ground!",
-        kAccent},
+      {{"Drop the Box", "Tap to drop the swinging box. Stack them high, mind the ground!",
+        kAccent, false, "minigames/preview_dropthebox"},
        kViewHalfHeight,
        "dropthebox/music"});
   engine::GameObject& view = *world.findAny("Main Camera");

@@ -94,8 +94,8 @@ void buildNumberShooterScene(engine::World& world) {
   auto& main = world.createObject("NumberShooterMain").addComponent<NumberShooterMain>();
   const MiniGameMenus menus = buildMiniGameScene(
       world, main,
-      {{"Number Shooter", "Hold a finger down to steer and shoot. Break a block and fly through the gap!",
-        kAccent},
+      {{"Number Shooter", "Hold a finger down to steer and shoot, then fly through the gaps!",
+        kAccent, false, "minigames/preview_numbershooter"},
        kViewHalfHeight,
        "numbershooter/music"});
   engine::GameObject& view = *world.findAny("Main Camera");
