@@ -242,6 +242,12 @@ BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, whackamole, game::GameMiniMAnager
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, numbershooter, game::GameMiniMAnager::kNumberShooterScene)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, dropthebox, game::GameMiniMAnager::kDropTheBoxScene)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // Frames of a play from its second second on: figures rising and sinking, a platform sliding.
 void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
@@ -270,6 +276,15 @@ BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, whackamole, game::GameMiniMAnager::kWhac
     ->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene)
     ->Iterations(240)->Unit(benchmark::kMillisecond);
+// The ship climbing toward its first row (it meets the row after about 7 s).
+BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, numbershooter, game::GameMiniMAnager::kNumberShooterScene)
+    ->Iterations(240)->Unit(benchmark::kMillisecond);
+// A box swinging on the rope.
+BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, dropthebox, game::GameMiniMAnager::kDropTheBoxScene)
+    ->Iterations(480)->Unit(benchmark::kMillisecond);
+// Cars coming down two roads and meeting their switches.
+BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)
+    ->Iterations(480)->Unit(benchmark::kMillisecond);
 
 // A player's living room with the priciest piece of every category and made-up cheeks.
 void furnished(engine::Prefs& prefs) {

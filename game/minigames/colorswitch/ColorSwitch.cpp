@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/colorswitch/SwitchScript.h"
 
@@ -19,6 +20,10 @@ int32_t ColorSwitch::level = 0;
 int32_t ColorSwitch::noOfLives = kLives;
 int32_t ColorSwitch::numberOfContacts = 0;
 int32_t ColorSwitch::contactsRequired = 0;
+
+bool ColorSwitch::shows(const engine::SpriteRenderer& renderer, const engine::Picture& picture) {
+  return !picture.empty() && renderer.sprite().texture() == picture.texture();
+}
 
 void ColorSwitch::resetStatics() {
   Instance = nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "game/minigames/MiniGameFrame.h"
 #include "game/minigames/colorswitch/LevelCS.h"
 #include "game/minigames/colorswitch/Line.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class SpriteRenderer;
 class Text;
 }  // namespace engine
 
@@ -27,10 +29,12 @@ public:
   // Laid out in UI units, 100 to a world unit, as the art is drawn.
   static constexpr float kWorldPerUi = 0.01f;
   static constexpr int32_t kLives = 5;
-  static constexpr std::string_view onSprite = "minigames/colorswitch/switch_on";
-  static constexpr std::string_view offSprite = "minigames/colorswitch/switch_off";
-  static constexpr std::string_view carOnSprite = "minigames/colorswitch/car_on";
-  static constexpr std::string_view carOffSprite = "minigames/colorswitch/car_off";
+  static constexpr std::string_view kOnSprite = "minigames/colorswitch/switch_on";
+  static constexpr std::string_view kOffSprite = "minigames/colorswitch/switch_off";
+  static constexpr std::string_view kCarOnSprite = "minigames/colorswitch/car_on";
+  static constexpr std::string_view kCarOffSprite = "minigames/colorswitch/car_off";
+  // The renderer shows that picture (pictures are swapped ready-made, never loaded mid-play).
+  static bool shows(const engine::SpriteRenderer& renderer, const engine::Picture& picture);
 
   static ColorSwitch* Instance;
   static float s_moveSpeed;
@@ -41,6 +45,7 @@ public:
   static int32_t contactsRequired;
   static void resetStatics();
 
+  engine::Picture onSprite, offSprite, carOnSprite, carOffSprite;
   std::vector<LevelCS> levels;
   std::vector<Line> lines;
   std::vector<SwitchScript*> switches;  // switches[i] belongs to lines[i]

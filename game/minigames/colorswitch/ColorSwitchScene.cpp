@@ -32,7 +32,7 @@ constexpr engine::Color kAccent{71.f / 255, 128.f / 255, 59.f / 255};
 
 engine::GameObject& buildCar(engine::World& world, engine::Transform& road) {
   engine::GameObject& car = world.createObject("Car", &road);
-  addPicture(car, ColorSwitch::carOnSprite, {1.3f, 1.9f}, 2);
+  addPicture(car, ColorSwitch::kCarOnSprite, {1.3f, 1.9f}, 2);
   addFloatingBox(car, {1.f, 1.6f}, true);
   car.addComponent<MovingObjectScript>();
   car.setActive(false);
@@ -48,7 +48,7 @@ Line buildLine(engine::World& world, int index, SwitchScript*& switchOut, std::s
   strip.transform().setLocalPosition({0, kRoadLength / 2 - 0.6f, 0});
   addPicture(strip, "minigames/colorswitch/road", {1.5f, kRoadLength}, 0);
   engine::GameObject& gate = world.createObject("Switch", &road.transform());
-  addPicture(gate, ColorSwitch::onSprite, {2.2f, 2.2f}, 3);
+  addPicture(gate, ColorSwitch::kOnSprite, {2.2f, 2.2f}, 3);
   auto& trigger = gate.addComponent<engine::BoxCollider2D>();
   trigger.setSize({1.2f, 1.2f});
   trigger.setTrigger(true);
@@ -93,6 +93,10 @@ void buildColorSwitchScene(engine::World& world) {
 
   main.scoreDisplay = &addBarCounter(world, *menus.gameBar, "Score", "ui/coin", -200);
   main.livesDisplay = &addBarCounter(world, *menus.gameBar, "Lives", "minigames/colorswitch/heart", 250);
+  main.onSprite = engine::Picture::load(ColorSwitch::kOnSprite);
+  main.offSprite = engine::Picture::load(ColorSwitch::kOffSprite);
+  main.carOnSprite = engine::Picture::load(ColorSwitch::kCarOnSprite);
+  main.carOffSprite = engine::Picture::load(ColorSwitch::kCarOffSprite);
   main.levels = colorSwitchLevels();
   auto good = miniGameSound("colorswitch/good");
   auto wrong = miniGameSound("colorswitch/wrong");

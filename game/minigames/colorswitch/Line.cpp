@@ -8,12 +8,12 @@
 namespace game {
 
 void Line::SpawnNext() {
-  if (movingObjects.empty()) return;
+  if (movingObjects.empty() || !ColorSwitch::Instance) return;
   engine::GameObject& car = *movingObjects[static_cast<size_t>(ctrl)];
   car.setActive(true);
   const bool off = engine::Random::shared().range(0, 2) == 1;
   if (auto* picture = car.getComponent<engine::SpriteRenderer>())
-    picture->setSprite(off ? ColorSwitch::carOffSprite : ColorSwitch::carOnSprite);
+    picture->setSprite(off ? ColorSwitch::Instance->carOffSprite : ColorSwitch::Instance->carOnSprite);
   ctrl = (ctrl + 1) % static_cast<int>(movingObjects.size());
 }
 

@@ -18,23 +18,23 @@ void SwitchScript::takeImage() {
 
 void SwitchScript::SwitchColor() {
   takeImage();
-  if (!img) return;
-  const bool showsOn = img->spriteName() == ColorSwitch::onSprite;
-  show(!showsOn);
+  if (!img || !ColorSwitch::Instance) return;
+  show(!ColorSwitch::shows(*img, ColorSwitch::Instance->onSprite));
 }
 
 void SwitchScript::show(bool on) {
   takeImage();
   isOn = on;
-  if (img) img->setSprite(on ? ColorSwitch::onSprite : ColorSwitch::offSprite);
+  if (img && ColorSwitch::Instance)
+    img->setSprite(on ? ColorSwitch::Instance->onSprite : ColorSwitch::Instance->offSprite);
 }
 
 void SwitchScript::onTriggerEnter2D(engine::Collider2D& other) {
   auto* car = other.gameObject().getComponent<engine::SpriteRenderer>();
   ColorSwitch* controller = ColorSwitch::Instance;
   if (!car || !controller || other.gameObject().name() != "Car") return;
-  const bool carOn = car->spriteName() == ColorSwitch::carOnSprite;
-  const bool carOff = car->spriteName() == ColorSwitch::carOffSprite;
+  const bool carOn = ColorSwitch::shows(*car, controller->carOnSprite);
+  const bool carOff = ColorSwitch::shows(*car, controller->carOffSprite);
   if ((carOn && isOn) || (carOff && !isOn)) {
     ColorSwitch::numberOfContacts += 1;
     if (Klik && good) Klik->playOneShot(good);

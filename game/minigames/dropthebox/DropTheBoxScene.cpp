@@ -92,6 +92,7 @@ void buildDropTheBoxScene(engine::World& world) {
   engine::Transform& rope = buildRope(world);
   engine::GameObject& hook = world.createObject("BoxPosition", &rope);
   hook.transform().setLocalPosition({0, -kHookBelowTop, 0});
+  rope.gameObject().getComponent<RopeSwing>()->hook = &hook.transform();
 
   main.camera = &view.transform();
   main.scoreDisplay = &addBarCounter(world, *menus.gameBar, "Score", "ui/coin", 0);

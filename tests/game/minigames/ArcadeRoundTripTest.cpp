@@ -89,7 +89,7 @@ protected:
         for (engine::GameObject* car : main.lines[i].movingObjects) {
           if (!car->activeInHierarchy() || car->transform().localPosition().y >= lowest) continue;
           lowest = car->transform().localPosition().y;
-          const bool carOn = car->getComponent<engine::SpriteRenderer>()->spriteName() == ColorSwitch::carOnSprite;
+          const bool carOn = ColorSwitch::shows(*car->getComponent<engine::SpriteRenderer>(), main.carOnSprite);
           flip = carOn != main.switches[i]->isOn;
         }
       if (flip && ColorSwitch::numberOfContacts < 8)

@@ -31,8 +31,7 @@ protected:
         const bool on = main->switches[i]->isOn == right;
         for (engine::GameObject* car : main->lines[i].movingObjects)
           if (car->activeSelf())
-            car->getComponent<engine::SpriteRenderer>()->setSprite(on ? ColorSwitch::carOnSprite
-                                                                      : ColorSwitch::carOffSprite);
+            car->getComponent<engine::SpriteRenderer>()->setSprite(on ? main->carOnSprite : main->carOffSprite);
       }
       game.step(1, 0.02f);
     }
@@ -46,7 +45,7 @@ protected:
       for (engine::GameObject* car : line.movingObjects) n += car->activeSelf() ? 1 : 0;
     return n;
   }
-  std::string picture(size_t line) { return main->switches[line]->img->spriteName(); }
+  bool showsOn(size_t line) { return ColorSwitch::shows(*main->switches[line]->img, main->onSprite); }
 
   support::HeadlessGame game;
   ColorSwitch* main = nullptr;
@@ -116,7 +115,7 @@ TEST_F(ColorSwitchPlay, ALevelOfOnOffOnShowsItsSwitchesSoAndATapFlipsThemAll) {
   const bool expected[] = {true, false, true};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(main->switches[i]->isOn, expected[i]) << i;
-    EXPECT_EQ(picture(i), expected[i] ? ColorSwitch::onSprite : ColorSwitch::offSprite) << i;
+    EXPECT_EQ(showsOn(i), expected[i]) << i;
   }
   support::finger(game.world(), support::screenShare(0.5f), true);
   game.step(1);
@@ -124,7 +123,7 @@ TEST_F(ColorSwitchPlay, ALevelOfOnOffOnShowsItsSwitchesSoAndATapFlipsThemAll) {
   game.step(1);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(main->switches[i]->isOn, !expected[i]) << i;
-    EXPECT_EQ(picture(i), !expected[i] ? ColorSwitch::onSprite : ColorSwitch::offSprite) << i;
+    EXPECT_EQ(showsOn(i), !expected[i]) << i;
   }
   EXPECT_FALSE(main->lines[3].line->activeSelf());
 }
