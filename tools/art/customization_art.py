@@ -79,18 +79,55 @@ def write_bed_clothes(catalogue, written):
         written.add(doc.save(os.path.join("Textures", "bed-room", "bed-clothes", item["id"] + ".svg")))
 
 
+# How strongly a fur's pattern lies over the pet's own shading: marks in full, a rainbow thinner
+# so the shading still shows through it.
+PATTERN_OPACITY = {"rainbow_fur": 0.6}
+PATTERN_SCALE = 0.6  # the pattern's tile on the pet, so spots and swirls read on an ear too
+
+
+def fur_pattern(variant):
+    """The marks of a patterned fur as a fill, with no ground of its own; None for plain fur."""
+    if variant["pattern"] == "fur":
+        return None
+    tile = Svg(*f.SWATCH_SIZE, id_prefix="fur_")
+    f.SWATCH_PATTERNS[variant["pattern"]](tile, variant["hue"], variant.get("accent", variant["hue"]))
+    pattern = Svg(1, 1, id_prefix="fur_")
+    url = pattern.pattern(tile, scale=PATTERN_SCALE)
+    return url, pattern.defs, PATTERN_OPACITY.get(variant["pattern"], 1.0)
+
+
+def pattern_the_fur(svg, base, pattern):
+    """Every fur-coloured shape of the pet gets a copy filled with the pattern, laid over its
+    shading and under its shine and outline: each part keeps its outline, and with it its bounds."""
+    url, defs, opacity = pattern
+    lines = svg.split("\n")
+    out = []
+    shape = None
+    for line in lines:
+        out.append(line)
+        if line == "<defs>":
+            out.extend(defs)
+        if shape and line.startswith("<g clip-path="):
+            out.append(shape.replace('fill="%s"' % base, 'fill="%s" opacity="%s"' % (url, opacity), 1))
+        shape = line if line.split(" ", 2)[1:2] == ['fill="%s"' % base] else None
+    return "\n".join(out)
+
+
 def write_fur(catalogue, written):
-    """The pet's own picture with its fur tones swapped for the item's hue: the same parts, so
-    the puppet can wear it."""
+    """The pet's own picture with its fur tones swapped for the item's hue and, for a patterned
+    fur, its pattern on every furred part: the same parts, so the puppet can wear it."""
     with open(os.path.join(ART, "pet", "pet.svg"), encoding="utf-8") as src:
         pet = src.read()
     natural = PALETTE["apricot"]
     variants = CATEGORIES["wardrobe/fur"][3]
     for index, item in enumerate(catalogue["wardrobe"]["fur"]):
-        hue = variant_for(variants, index)["hue"]
+        variant = variant_for(variants, index)
         recoloured = pet
-        for old, new in zip(natural, PALETTE[hue]):
+        for old, new in zip(natural, PALETTE[variant["hue"]]):
             recoloured = recoloured.replace(old, new)
+        pattern = fur_pattern(variant)
+        if pattern:
+            recoloured = pattern_the_fur(recoloured, tone(variant["hue"], "shade"), pattern)
         path = os.path.join(ART, "Textures", "wardrobe", "fur", item["id"] + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8", newline="\n") as out:

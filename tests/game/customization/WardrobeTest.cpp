@@ -68,6 +68,31 @@ TEST_F(Wardrobe, AnEmptyEyeListChangesNothing) {
   EXPECT_EQ(wardrobe()._eyesCNT, -1);
 }
 
+// A fur is the whole pet drawn again, patterned or not: a part whose bounds moved would sit
+// beside its bone.
+TEST_F(Wardrobe, EveryFurDressesEachPartOfThePetWithinThePartsOwnBounds) {
+  startHouse();
+  InstantiateItems& fur = slot("Fur");
+  const auto& puppet = *room().Character->getComponent<engine::PuppetRenderer>();
+  std::vector<engine::Rect> natural;
+  for (const auto& part : puppet.parts()) natural.push_back(part.picture.frame());
+  for (int item = int(fur._items->size()) - 1; item >= 0; --item) {
+    fur.InstantiateItem(item);
+    game.step(1);
+    const std::string& id = (*fur._items)[item]->ID;
+    for (size_t i = 0; i < natural.size(); ++i) {
+      const auto& part = puppet.parts()[i];
+      ASSERT_FALSE(part.picture.empty()) << id << " " << part.name;
+      EXPECT_NE(part.picture.texture()->path.find(id), std::string::npos) << id << " " << part.name;
+      const engine::Rect shown = part.picture.frame();
+      EXPECT_NEAR(shown.x, natural[i].x, 1) << id << " " << part.name;
+      EXPECT_NEAR(shown.y, natural[i].y, 1) << id << " " << part.name;
+      EXPECT_NEAR(shown.width, natural[i].width, 1) << id << " " << part.name;
+      EXPECT_NEAR(shown.height, natural[i].height, 1) << id << " " << part.name;
+    }
+  }
+}
+
 TEST_F(Wardrobe, TheBedroomRefusesTheModeAndLeavesTheHouseAsItWas) {
   startHouse({3});
   ASSERT_TRUE(shown(room().BedRoom));
