@@ -82,7 +82,9 @@ def write_bed_clothes(catalogue, written):
 # How strongly a fur's pattern lies over the pet's own shading: marks in full, a rainbow thinner
 # so the shading still shows through it.
 PATTERN_OPACITY = {"rainbow_fur": 0.6}
-PATTERN_SCALE = 0.6  # the pattern's tile on the pet, so spots and swirls read on an ear too
+# The pattern's tile on the pet: small enough for swirls to read on an ear, rosettes larger
+# so they still read as spots across the room.
+PATTERN_SCALE = {"leopard": 0.9}
 
 
 def fur_pattern(variant):
@@ -92,7 +94,7 @@ def fur_pattern(variant):
     tile = Svg(*f.SWATCH_SIZE, id_prefix="fur_")
     f.SWATCH_PATTERNS[variant["pattern"]](tile, variant["hue"], variant.get("accent", variant["hue"]))
     pattern = Svg(1, 1, id_prefix="fur_")
-    url = pattern.pattern(tile, scale=PATTERN_SCALE)
+    url = pattern.pattern(tile, scale=PATTERN_SCALE.get(variant["pattern"], 0.6))
     return url, pattern.defs, PATTERN_OPACITY.get(variant["pattern"], 1.0)
 
 
