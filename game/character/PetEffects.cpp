@@ -7,7 +7,6 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/character/CharacterSoundPlayer.h"
 
 namespace game {
 namespace {
@@ -81,10 +80,8 @@ GameObject& stars(engine::World& world, GameObject& character) {
 
 }  // namespace
 
-void buildPetEffects(engine::World& world, GameObject& character, CharacterSoundPlayer& sounds) {
-  sounds.food = &foodPrompt(world, character);
-  sounds.EfekatVatra = &fire(world, character);
-  sounds.EfekatZvezdice = &stars(world, character);
+PetEffects buildPetEffects(engine::World& world, GameObject& character) {
+  return {.food = &foodPrompt(world, character), .fire = &fire(world, character), .stars = &stars(world, character)};
 }
 
 }  // namespace game

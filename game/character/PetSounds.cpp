@@ -78,7 +78,10 @@ CharacterSoundPlayer& buildPetSounds(engine::GameObject& character, engine::Audi
   auto& player = character.addComponent<CharacterSoundPlayer>();
   const auto folder = engine::Resources::assetRoot() / "sound" / "pet";
   for (const PetClip& clip : kPetClips) player.*clip.field = engine::AudioClip::loadWav(folder / (std::string(clip.name) + ".wav"));
-  buildPetEffects(character.world(), character, player);
+  const PetEffects effects = buildPetEffects(character.world(), character);
+  player.food = effects.food;
+  player.EfekatVatra = effects.fire;
+  player.EfekatZvezdice = effects.stars;
   if (auto* anim = character.getComponent<engine::Animator>())
     if (auto* hello = anim->getStateHook<PlayHii>()) hello->tmp = &character;
   return player;

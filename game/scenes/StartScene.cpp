@@ -16,6 +16,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/base/HudStyle.h"
 #include "game/rooms/MainSceneRoomParts.h"
+#include "game/character/PetEffects.h"
 #include "game/character/PetPuppet.h"
 #include "game/plugin/PluginScenes.h"
 #include "game/base/Spinner.h"
@@ -101,6 +102,7 @@ void buildTitlePet(engine::World& world) {
   GameObject& pet = world.createObject("TitlePet");
   pet.transform().setPosition(worldAt(kPetFeet));
   buildPetPuppet(world, pet, {.makeup = false});
+  buildPetEffects(world, pet);
   addPetAnimator(pet);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +53,15 @@ TEST(StartupScenes, TheStartButtonAppearsAfterASecondAndItsPressLetsTheHouseRepl
   EXPECT_NE(game.world().find("Ads"), nullptr) << "the advert bridge's object survives";
   EXPECT_EQ(game.plugin().count("DisplayStartInterstital"), 1u);
   EXPECT_EQ(engine::Application::orientation(), engine::Orientation::Portrait);
+}
+
+// The title pet runs the pet's own controller, so it needs every part that controller animates.
+TEST(StartupScenes, TheTitleSceneBuildsAndPlaysWithoutAWarning) {
+  engine::Log::clear();
+  HeadlessGame game;
+  game.load("Start");
+  game.run(1.5f);
+  for (const engine::LogLine& line : engine::Log::lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 TEST(StartupScenes, AVisitBackToTheStartSceneKeepsOneAdsObject) {
