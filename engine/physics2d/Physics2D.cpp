@@ -173,7 +173,10 @@ void Physics2D::detach(Collider2D& collider) {
   std::erase(colliders_, &collider);
 }
 
+// A collider that is switched off is not in the world: it is built when it is switched on, and
+// a shape built now would outlive it, as its object may be destroyed without switching it on.
 void Physics2D::rebuild(Collider2D& collider) {
+  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) return;
   unbuild(collider);
   build(collider);
 }

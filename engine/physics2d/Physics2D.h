@@ -53,7 +53,8 @@ public:
   void removeBody(Rigidbody2D& body);
   void attach(Collider2D& collider);
   void detach(Collider2D& collider);
-  // Builds the collider's shape again after a change of size, offset or scale.
+  // Builds the collider's shape again after a change of size, offset or scale; nothing for a
+  // collider that is switched off.
   void rebuild(Collider2D& collider);
   float toMetres(float units) const { return units / unitsPerMetre_; }
   float toUnits(float metres) const { return metres * unitsPerMetre_; }

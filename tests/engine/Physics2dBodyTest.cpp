@@ -135,6 +135,36 @@ TEST_F(BodyFixture, CollidersJoinTheNearestBodyWhateverTheOrderAndFallBackWhenIt
   EXPECT_FLOAT_EQ(rb.mass(), 2);
 }
 
+// An object made under a switched-off parent and rebuilt there is not in the world; destroyed
+// without ever being switched on, it leaves nothing behind for the next step (ASan sees a read
+// of the freed collider otherwise), and switched on it is built where it then is.
+TEST_F(BodyFixture, ACollidersRebuildWhileSwitchedOffAddsNothingAndItsDestructionIsClean) {
+  GameObject& hook = w.createObject("hook");
+  hook.setActive(false);
+  auto make = [&] {
+    GameObject& box = w.createObject("box", &hook.transform());
+    box.addComponent<Rigidbody2D>();
+    auto& shape = box.addComponent<BoxCollider2D>();
+    w.tick(0);
+    w.system<Physics2D>().rebuild(shape);
+    return &box;
+  };
+  GameObject* dropped = make();
+  EXPECT_EQ(w.system<Physics2D>().bodyCount(), 0u);
+  w.destroy(*dropped);
+  steps(3);
+  EXPECT_EQ(w.system<Physics2D>().bodyCount(), 0u);
+
+  GameObject* kept = make();
+  kept->transform().setParent(nullptr);
+  kept->transform().setPosition({0, 4, 0});
+  w.tick(0);
+  EXPECT_EQ(w.system<Physics2D>().bodyCount(), 1u);
+  EXPECT_NE(kept->getComponent<BoxCollider2D>()->attachedRigidbody(), nullptr);
+  steps(3);
+  EXPECT_LT(kept->transform().position().y, 4);
+}
+
 // Two runs of the same pile of boxes hash alike; one nudge apart, they do not.
 TEST_F(BodyFixture, TheStateHashRepeatsForTheSameRunAndChangesWithADifferentPush) {
   auto run = [](float push) {
