@@ -75,6 +75,9 @@ bool PuppetRenderer::setBones(std::vector<Transform*> bones) {
 
 std::vector<std::string> PuppetRenderer::bindTo(const PuppetRenderer& other) {
   std::map<std::string, Transform*, std::less<>> byName;
+  // A bone it made but draws no part with (that part drawn by another puppet) still counts.
+  for (Transform* own : other.ownBones_)
+    if (own) byName[own->gameObject().name()] = own;
   for (size_t i = 0; i < other.bones_.size(); ++i)
     if (other.bones_[i]) byName[boneName(other.bones_[i], other.parts_[i].name)] = other.bones_[i];
   std::vector<std::string> missing;

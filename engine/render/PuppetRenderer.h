@@ -44,8 +44,9 @@ public:
   // One bone per part; nullptr leaves that part undrawn. A list of the wrong length is
   // refused with a log line.
   bool setBones(std::vector<Transform*> bones);
-  // Each part takes the bone of `other` with its bone's name (the last of that name wins);
-  // parts without a match lose their bone. Answers the names that found no match.
+  // Each part takes the bone of `other` with its bone's name: one `other` draws a part with
+  // (the last of that name wins) or else one it made itself. Parts without a match lose their
+  // bone. Answers the names that found no match.
   std::vector<std::string> bindTo(const PuppetRenderer& other);
   // The bone of the part with that name, or nullptr.
   Transform* bone(std::string_view partName) const;

@@ -13,7 +13,7 @@ namespace {
 
 using engine::GameObject;
 
-// Over the pet's own parts, which draw from 0 to 4.
+// Over the pet's own parts and what it wears.
 constexpr int kOverPetOrder = 14;
 constexpr engine::Color kFlame{1, 0.55f, 0.15f, 0.9f};
 constexpr engine::Color kStar{1, 0.92f, 0.35f, 1};

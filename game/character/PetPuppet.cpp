@@ -32,14 +32,23 @@ constexpr Vec2 kMouthArea{120, 80};
 
 // Sorting orders above the base. Parts in front of the pupils and the makeup are drawn by
 // puppets of their own on the same bones, so a half-closed lid still covers its pupil.
-enum Layer { kBodyLayer = 0, kEyeLayer = 1, kLidLayer = 2, kLidColourLayer = 3, kMouthLayer = 4 };
-static_assert(kMouthLayer + 1 == kPetDrawLayers);
+enum Layer {
+  kTrunkLayer = 0,
+  kOutfitLayer = kPetOutfitLayer,  // none of the pet's own parts
+  kBodyLayer = 2,
+  kEyeLayer = 3,
+  kLidLayer = 4,
+  kLidColourLayer = 5,
+  kMouthLayer = 6
+};
+static_assert(kOutfitLayer == 1 && kMouthLayer + 1 == kPetDrawLayers);
 
 struct LiftedPart {
   const char* part;
   Layer layer;
 };
 constexpr LiftedPart kLiftedParts[] = {
+    {"tail", kTrunkLayer},        {"body", kTrunkLayer},       {"belly", kTrunkLayer},
     {"eyelid_right", kLidLayer},  {"eyelid_left", kLidLayer},  {"nose", kLidLayer},    {"lips", kLidLayer},
     {"mouth_smile", kMouthLayer}, {"mouth_open", kMouthLayer}, {"mouth_o", kMouthLayer}, {"mouth_sad", kMouthLayer},
 };
@@ -149,6 +158,7 @@ PuppetRenderer* buildPetPuppet(engine::World& world, GameObject& character, PetL
   std::vector<engine::Transform*> bones = body.bones();
   for (const Pupil& pupil : kPupils)
     if (drawPupilWithMaterial(body, pupil, options.baseOrder)) bones[find(body, pupil.part).index] = nullptr;
+  liftLayer(world, character, body, bones, kTrunkLayer, options.baseOrder);
   liftLayer(world, character, body, bones, kLidLayer, options.baseOrder);
   liftLayer(world, character, body, bones, kMouthLayer, options.baseOrder);
   body.setBones(std::move(bones));

@@ -16,9 +16,13 @@ class World;
 
 namespace game::scenes {
 
-// The puppet draws in this many sorting orders from its base up (face parts over the head,
-// pupils and makeup between them); whatever stands in front of the pet needs a higher order.
-constexpr int kPetDrawLayers = 5;
+// The puppet draws in this many sorting orders from its base up (the limbs and head over an
+// outfit on the trunk, face parts over the head, pupils and makeup between them); whatever
+// stands in front of the pet needs a higher order.
+constexpr int kPetDrawLayers = 7;
+// The order above the base an outfit worn on the pet takes: over its tail, body and belly,
+// under its legs, arms and head.
+constexpr int kPetOutfitLayer = 1;
 
 // Materials the pupils are drawn with; their main-texture offset moves the pupils in the eyes.
 constexpr const char* kRightPupilMaterial = "pupil_right";

@@ -11,6 +11,7 @@
 #include "engine/render/PuppetRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/character/PetPuppet.h"
 #include "game/customization/Equipmentizer.h"
 #include "game/data/CatalogueLayout.h"
 #include "game/data/DatabaseManager.h"
@@ -22,11 +23,12 @@ using engine::GameObject;
 using engine::World;
 
 // Draw orders of the house: behind the pet below 0, in front of it above; the pet's own
-// layers take 0 to 4, so worn pieces start at 5.
+// layers take 0 up to kPetDrawLayers, the outfit in one of them, so worn pieces start above.
 constexpr int kBehindPet = -10;
 constexpr int kOnTheFloor = -12;
 constexpr int kInFrontOfPet = 10;
-constexpr int kOverThePet = 5;
+constexpr int kOverThePet = scenes::kPetDrawLayers;
+static_assert(kOverThePet + 1 < kInFrontOfPet);
 
 struct FurnitureKind {
   catalogue::ItemCategoryId category;
@@ -46,9 +48,10 @@ struct WornKind {
   const char* socket;  // in the pet's rig
   int order;
 };
-// The outfit lies over the body, the glasses over the face, the hat over everything.
+// The outfit lies over the trunk under the limbs and head, the glasses over the face, the hat
+// over everything.
 constexpr WornKind kWorn[] = {
-    {catalogue::Clothes, "clothes", 0},
+    {catalogue::Clothes, "clothes", scenes::kPetOutfitLayer},
     {catalogue::Glasses, "glasses", kOverThePet},
     {catalogue::Hats, "hat", kOverThePet + 1},
 };

@@ -35,6 +35,11 @@ constexpr float kPaletteY = -7.6f;
 constexpr const char* kColours[] = {"belo", "zeleno", "purple", "yellow", "blue"};
 // Brush 0 comes free; the others cost more the further along the palette.
 constexpr int kPrices[] = {0, 40, 50, 60, 80};
+// Over every layer of the pet: the tray, then the brushes on it, the eraser, the locks.
+constexpr int kTrayOrder = scenes::kPetDrawLayers;
+constexpr int kBrushOrder = kTrayOrder + 4;
+constexpr int kEraserOrder = kBrushOrder + 1;
+constexpr int kLockOrder = kBrushOrder + 3;
 
 // What each brush colour looks like on a face part, by category.
 struct Shades {
@@ -117,13 +122,13 @@ template <class Record>
 GameObject& palette(engine::World& world, const char* name, const char* kind, std::vector<Record>& records,
                     engine::Animator* pet, bool lipstick) {
   GameObject& tray = world.createObject(name);
-  sprite(world, std::string(name) + "Tray", &tray, {0, kPaletteY - 0.2f, 1}, "ui/panel", 1, 1.0f)
+  sprite(world, std::string(name) + "Tray", &tray, {0, kPaletteY - 0.2f, 1}, "ui/panel", kTrayOrder, 1.0f)
       .transform()
       .setLocalScale({1.55f, 0.55f, 1});
   for (size_t i = 0; i < std::size(kColours); ++i) {
     const float x = -3.6f + 1.8f * float(i);
     GameObject& brush = sprite(world, kColours[i], &tray, {x, kPaletteY, 0},
-                               std::string("makeup/") + kind + "_" + kColours[i], 5, 0.9f);
+                               std::string("makeup/") + kind + "_" + kColours[i], kBrushOrder, 0.9f);
     if (lipstick) brush.setTag(Dragsminka::kLipstickTag);
     brush.transform().setLocalEulerAngles({0, 0, lipstick ? 0.f : -30.f});
     auto& drag = brush.addComponent<Dragsminka>();
@@ -133,7 +138,7 @@ GameObject& palette(engine::World& world, const char* name, const char* kind, st
     Record record;
     record.Objekat = &brush.addComponent<engine::SphereCollider>(0.8f);
     record.Pare = kPrices[i];
-    GameObject& lock = sprite(world, std::string(kColours[i]) + "Lock", &tray, {x, kPaletteY, -0.5f}, "ui/lock", 8, 0.9f);
+    GameObject& lock = sprite(world, std::string(kColours[i]) + "Lock", &tray, {x, kPaletteY, -0.5f}, "ui/lock", kLockOrder, 0.9f);
     lock.addComponent<OpenBuy>().Broj = int(i);
     lock.addComponent<engine::SphereCollider>(0.7f);
     record.LockImage = &lock;
@@ -156,7 +161,7 @@ void buildMakeupScene(engine::World& world) {
   select.usta = &palette(world, "usta", "lipstick", shop.KarminLista, pet.anim, true);
   select.Oci = &palette(world, "Oci", "shadow", shop.SenkaLista, pet.anim, false);
   select.obrazi = &palette(world, "obrazi", "blush", shop.RumeniloLista, pet.anim, false);
-  GameObject& eraser = sprite(world, Dragsminka::kEraser, nullptr, {4.2f, -4.2f, 0}, "makeup/eraser", 6, 0.8f);
+  GameObject& eraser = sprite(world, Dragsminka::kEraser, nullptr, {4.2f, -4.2f, 0}, "makeup/eraser", kEraserOrder, 0.8f);
   eraser.transform().setLocalEulerAngles({0, 0, 90});
   auto& rub = eraser.addComponent<Dragsminka>();
   rub.slika = eraser.getComponent<engine::SpriteRenderer>();

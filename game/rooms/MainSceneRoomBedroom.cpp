@@ -34,7 +34,7 @@ void buildBedRoom(MainSceneContext& ctx, RoomManager& room) {
   auto& quad = duvet.addComponent<engine::QuadRenderer>();
   quad.setMaterial(engine::Resources::instantiateMaterial("bed-room/bed-clothes"));
   quad.setSize({kDuvetSize.x * kBedScale / 100, kDuvetSize.y * kBedScale / 100});
-  quad.setSortingOrder(kInFrontOfPetOrder - 5);
+  quad.setSortingOrder(kInFrontOfPetOrder - 3);  // over every layer of the pet in bed
 }
 
 }  // namespace game::scenes

@@ -87,7 +87,7 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 TEST_F(House, ThePetsClipsMoveTheBonesOfItsPuppet) {
   start();
   EXPECT_FALSE(engine::Log::contains("Animator on 'Character'")) << "every clip path names a bone";
-  engine::Transform* belly = puppet().bone("belly");
+  engine::Transform* belly = pet().transform().find("body/belly");
   ASSERT_NE(belly, nullptr);
   std::vector<float> breaths;
   for (int i = 0; i < 8; ++i) {
@@ -130,7 +130,7 @@ TEST_F(House, TouchAreasLieOverTheirPartsOfThePictureAndMoveWithThem) {
 
 TEST_F(House, PupilsAreQuadsOfTheirEyeMaterialsDrawnBetweenTheEyesAndTheLids) {
   start();
-  const auto* lids = object("PetLayer2").getComponent<engine::PuppetRenderer>();
+  const auto* lids = object("PetLayer4").getComponent<engine::PuppetRenderer>();
   ASSERT_NE(lids, nullptr);
   struct Case {
     const char* part;

@@ -141,8 +141,29 @@ TEST_F(Wardrobe, AWornPieceMovesWithThePetsBoneOfItsNameAndLogsABoneThePetLacks)
   game.step(1);
   EXPECT_TRUE(engine::Log::contains("failed to get bone: wing"));
   EXPECT_FALSE(engine::Log::contains("failed to get bone: tail"));
-  EXPECT_EQ(piece.bones().at(0), pet->bone("tail"));
+  EXPECT_EQ(piece.bones().at(0), room().Character->transform().find("body/tail"))
+      << "a bone of the pet whose part another layer of the pet draws";
   EXPECT_EQ(piece.bones().at(1), nullptr);
+}
+
+// Drawn over the whole pet, an outfit would hide the arms resting on it.
+TEST_F(Wardrobe, AnOutfitLiesOverThePetsTrunkAndUnderItsArmsAndHead) {
+  game.prefs().setInt("wardrobe.clothes.0._selectedItem", 3);
+  startHouse();
+  InstantiateItems& clothes = slot("Clothes");
+  ASSERT_NE(clothes._item, nullptr);
+  const int outfit = clothes._item->getComponent<engine::PuppetRenderer>()->sortingOrder();
+  const auto orderDrawing = [&](std::string_view part) {
+    for (const auto* puppet : room().Character->getComponentsInChildren<engine::PuppetRenderer>())
+      for (size_t i = 0; i < puppet->parts().size(); ++i)
+        if (puppet != clothes._item->getComponent<engine::PuppetRenderer>() && puppet->parts()[i].name == part &&
+            puppet->bones()[i])
+          return puppet->sortingOrder();
+    ADD_FAILURE() << "nothing draws " << part;
+    return outfit;
+  };
+  for (const char* under : {"tail", "body", "belly"}) EXPECT_LT(orderDrawing(under), outfit) << under;
+  for (const char* over : {"arm_left", "arm_right", "leg_left", "head"}) EXPECT_GT(orderDrawing(over), outfit) << over;
 }
 
 TEST_F(Wardrobe, BackThenStayPutsThePetBackOnItsPodiumInTheOpenWardrobe) {
