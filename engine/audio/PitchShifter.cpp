@@ -1,55 +1,59 @@
 #include "engine/audio/PitchShifter.h"
 
-#include <kiss_fftr.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "engine/audio/Float4.h"
 
 namespace engine {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kHalfPi = 1.57079637f, kPi = 3.14159274f;
 // Hann analysis and synthesis windows overlapping four times add up to 1.5.
 constexpr float kOverlapGain = 1.5f;
 constexpr int kOverlap = 4;
 // Bins quieter than this (relative to a full-scale sine) are never taken for peaks.
 constexpr float kPeakFloor = 1e-6f;
+// Every bin array: the bins of the largest size, rounded up to whole steps of four.
+constexpr int kBinSpace = PitchShifter::kMaxFft / 2 + 4;
 
 // Into -pi..pi; the phases here stay within a few thousand turns, so one rounding does it
 // (by conversion: the library's rounding is a call on most machines).
-float wrapPhase(float phase) {
-  const float turns = phase * (1.0f / kTwoPi);
-  return phase - kTwoPi * float(int(turns + (turns >= 0.0f ? 0.5f : -0.5f)));
+Float4 wrapPhase(Float4 phase) {
+  const Float4 turns = phase * (1.0f / kTwoPi);
+  const Float4 rounded = __builtin_convertvector(__builtin_convertvector(turns + select4(turns >= 0.0f, splat4(0.5f), splat4(-0.5f)), Int4), Float4);
+  return phase - kTwoPi * rounded;
 }
 
 // sin on -pi/2..pi/2 by its series to the 11th power: error below 1e-6.
-float sinNear(float x) {
-  const float s = x * x;
+Float4 sinNear(Float4 x) {
+  const Float4 s = x * x;
   return x * (1.0f + s * (-1.6666667e-1f + s * (8.3333333e-3f + s * (-1.9841270e-4f + s * (2.7557319e-6f + s * -2.5052108e-8f)))));
 }
 
-// Sine and cosine of a phase in -pi..pi, folded into the range the series covers.
-void sinCos(float x, float& sine, float& cosine) {
-  constexpr float kHalfPi = 1.57079637f, kPi = 3.14159274f;
-  const float folded = x > kHalfPi ? kPi - x : x < -kHalfPi ? -kPi - x : x;
+// Sine and cosine of phases in -pi..pi, folded into the range the series covers.
+void sinCos(Float4 x, Float4& sine, Float4& cosine) {
+  const Float4 folded = select4(x > kHalfPi, kPi - x, select4(x < -kHalfPi, -kPi - x, x));
   sine = sinNear(folded);
-  cosine = sinNear(kHalfPi - std::fabs(x));
+  cosine = sinNear(kHalfPi - abs4(x));
 }
 
-// atan2 by a polynomial on 0..1 (error below 1e-5 rad): three times faster than the
-// library's, and far more exact than a frequency estimate needs.
-float fastAtan2(float y, float x) {
-  const float ax = std::fabs(x), ay = std::fabs(y);
-  const float high = std::max(ax, ay);
-  if (high == 0.0f) return 0.0f;
-  const float a = std::min(ax, ay) / high;
-  const float s = a * a;
-  float r = ((((0.0208351f * s - 0.0851330f) * s + 0.1801410f) * s - 0.3302995f) * s + 0.9998660f) * a;
-  if (ay > ax) r = 1.57079637f - r;
-  if (x < 0.0f) r = 3.14159274f - r;
-  return y < 0.0f ? -r : r;
+// atan2 by a polynomial on 0..1 (error below 1e-5 rad): far faster than the library's, and
+// far more exact than a frequency estimate needs.
+Float4 fastAtan2(Float4 y, Float4 x) {
+  const Float4 ax = abs4(x), ay = abs4(y);
+  const Float4 high = max4(ax, ay);
+  const Float4 a = min4(ax, ay) / select4(high == 0.0f, splat4(1.0f), high);
+  const Float4 s = a * a;
+  Float4 r = ((((0.0208351f * s - 0.0851330f) * s + 0.1801410f) * s - 0.3302995f) * s + 0.9998660f) * a;
+  r = select4(ay > ax, kHalfPi - r, r);
+  r = select4(x < 0.0f, kPi - r, r);
+  return select4(y < 0.0f, -r, r);
 }
+
+Float4 ramp4(int from) { return Float4{0.0f, 1.0f, 2.0f, 3.0f} + float(from); }
 
 int sizeIndex(int fft) { return int(std::lround(std::log2(float(fft)))) - 8; }
 
@@ -66,29 +70,22 @@ float loudnessFor(float pitch) {
 
 }  // namespace
 
-PitchShifter::PitchShifter()
-    : input_(kMaxFft), accumulator_(kMaxFft), ready_(kMaxFft), frame_(kMaxFft), spectrum_(kMaxFft + 2),
-      magnitude_(kMaxFft / 2 + 1), phase_(kMaxFft / 2 + 1), lastPhase_(kMaxFft / 2 + 1),
-      bins_(kMaxFft / 2 + 1), outMagnitude_(kMaxFft / 2 + 1), outBins_(kMaxFft / 2 + 1),
-      outPhase_(kMaxFft / 2 + 1), sumPhase_(kMaxFft / 2 + 1), source_(kMaxFft / 2 + 1),
-      peakOf_(kMaxFft / 2 + 1) {
-  for (int i = 0; i < kSizes; ++i) {
-    const int n = kMinFft << i;
-    Plan& p = plans_[size_t(i)];
-    p.forward = kiss_fftr_alloc(n, 0, nullptr, nullptr);
-    p.inverse = kiss_fftr_alloc(n, 1, nullptr, nullptr);
-    p.window.resize(size_t(n));
+PitchShifter::Plan::Plan(int size) : fft(size), window(size_t(size)), synthesis(size_t(size)) {
+  const float scale = 1.0f / (float(size) * kOverlapGain);
+  for (int k = 0; k < size; ++k) {
     // Periodic Hann: overlapped at a quarter of its length it sums to a constant.
-    for (int k = 0; k < n; ++k) p.window[size_t(k)] = 0.5f - 0.5f * std::cos(kTwoPi * float(k) / float(n));
+    window[size_t(k)] = 0.5f - 0.5f * std::cos(kTwoPi * float(k) / float(size));
+    synthesis[size_t(k)] = window[size_t(k)] * scale;
   }
-  reset();
 }
 
-PitchShifter::~PitchShifter() {
-  for (Plan& p : plans_) {
-    kiss_fftr_free(p.forward);
-    kiss_fftr_free(p.inverse);
-  }
+PitchShifter::PitchShifter()
+    : input_(kMaxFft), accumulator_(kMaxFft), ready_(kMaxFft), frame_(kMaxFft), re_(kBinSpace), im_(kBinSpace),
+      magnitude_(kBinSpace), phase_(kBinSpace), lastPhase_(kBinSpace), bins_(kBinSpace), outMagnitude_(kBinSpace),
+      outBins_(kBinSpace), outPhase_(kBinSpace), sumPhase_(kBinSpace), source_(kBinSpace), peakOf_(kBinSpace) {
+  plans_.reserve(5);
+  for (int n = kMinFft; n <= kMaxFft; n *= 2) plans_.emplace_back(n);
+  reset();
 }
 
 void PitchShifter::setPitch(float factor) {
@@ -111,7 +108,7 @@ void PitchShifter::setFftSize(float size) {
   reset();
 }
 
-const PitchShifter::Plan& PitchShifter::plan() const { return plans_[size_t(sizeIndex(fft_))]; }
+PitchShifter::Plan& PitchShifter::plan() { return plans_[size_t(sizeIndex(fft_))]; }
 
 void PitchShifter::reset() {
   for (auto* v : {&input_, &accumulator_, &ready_, &lastPhase_, &sumPhase_}) std::fill(v->begin(), v->end(), 0.0f);
@@ -119,14 +116,25 @@ void PitchShifter::reset() {
   readAt_ = 0;
 }
 
+// A hop of input completes a frame; its first output sample goes out with the sample that
+// completed it, so the stream waits no longer than the frame itself.
 void PitchShifter::process(const float* in, float* out, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    input_[size_t(filled_++)] = in[i];
-    if (filled_ == fft_) {
+  while (frames > 0) {
+    const int n = std::min(frames, fft_ - filled_);
+    std::copy(in, in + n, input_.begin() + filled_);  // all read before `out` (maybe `in`) is written
+    filled_ += n;
+    if (filled_ < fft_) {
+      std::copy(ready_.begin() + readAt_, ready_.begin() + readAt_ + n, out);
+      readAt_ += n;
+    } else {
+      std::copy(ready_.begin() + readAt_, ready_.begin() + readAt_ + n - 1, out);
       runFrame();
-      readAt_ = 0;
+      out[n - 1] = ready_[0];
+      readAt_ = 1;
     }
-    out[i] = ready_[size_t(readAt_++)];
+    in += n;
+    out += n;
+    frames -= n;
   }
 }
 
@@ -140,24 +148,26 @@ void PitchShifter::runFrame() {
   filled_ = fft_ - hop_;
 }
 
-// Magnitude, phase and true frequency (in bins) of every bin. The spectrum is taken as if
-// the frame were centred on sample 0, so the bins of one partial share a phase.
+// Magnitude, phase and true frequency (in bins) of every bin. The frame is turned by half
+// its length before the transform, so its centre is sample 0 and the bins of one partial
+// share a phase.
 void PitchShifter::analyse() {
-  const Plan& p = plan();
-  for (int n = 0; n < fft_; ++n) frame_[size_t(n)] = input_[size_t(n)] * p.window[size_t(n)];
-  auto* bins = reinterpret_cast<kiss_fft_cpx*>(spectrum_.data());
-  kiss_fftr(p.forward, frame_.data(), bins);
-  const int count = fft_ / 2 + 1;
+  Plan& p = plan();
+  const int half = fft_ / 2;
+  for (int n = 0; n < half; ++n) {
+    frame_[size_t(n)] = input_[size_t(n + half)] * p.window[size_t(n + half)];
+    frame_[size_t(n + half)] = input_[size_t(n)] * p.window[size_t(n)];
+  }
+  p.fft.forward(frame_.data(), re_.data(), im_.data());
+  const int count = half + 1;
+  for (int k = 0; k < count; ++k) magnitude_[size_t(k)] = std::sqrt(re_[size_t(k)] * re_[size_t(k)] + im_[size_t(k)] * im_[size_t(k)]);
   const float advance = kTwoPi * float(hop_) / float(fft_);  // phase a bin-centred partial gains per hop, per bin
-  for (int k = 0; k < count; ++k) {
-    const float sign = (k & 1) ? -1.0f : 1.0f;
-    const float re = bins[k].r * sign, im = bins[k].i * sign;
-    magnitude_[size_t(k)] = std::sqrt(re * re + im * im);
-    const float phase = fastAtan2(im, re);
-    const float drift = wrapPhase(phase - lastPhase_[size_t(k)] - float(k) * advance);
-    lastPhase_[size_t(k)] = phase;
-    phase_[size_t(k)] = phase;
-    bins_[size_t(k)] = float(k) + drift / advance;
+  for (int k = 0; k < count; k += 4) {
+    const Float4 phase = fastAtan2(load4(&im_[size_t(k)]), load4(&re_[size_t(k)]));
+    const Float4 drift = wrapPhase(phase - load4(&lastPhase_[size_t(k)]) - ramp4(k) * advance);
+    store4(&lastPhase_[size_t(k)], phase);
+    store4(&phase_[size_t(k)], phase);
+    store4(&bins_[size_t(k)], ramp4(k) + drift * (1.0f / advance));
   }
 }
 
@@ -207,28 +217,27 @@ void PitchShifter::lockPhases() {
     float phase = sumPhase_[size_t(j)];
     if (peak >= 0 && peak != j)
       phase = sumPhase_[size_t(peak)] + phase_[size_t(source_[size_t(j)])] - phase_[size_t(source_[size_t(peak)])];
-    outPhase_[size_t(j)] = wrapPhase(phase);
+    outPhase_[size_t(j)] = phase;
   }
-  std::copy(outPhase_.begin(), outPhase_.begin() + count, sumPhase_.begin());
+  for (int j = 0; j < count; j += 4) store4(&sumPhase_[size_t(j)], wrapPhase(load4(&outPhase_[size_t(j)])));
 }
 
 void PitchShifter::synthesise() {
-  const Plan& p = plan();
-  const int count = fft_ / 2 + 1;
-  auto* bins = reinterpret_cast<kiss_fft_cpx*>(spectrum_.data());
-  for (int j = 0; j < count; ++j) {
-    const float sign = (j & 1) ? -1.0f : 1.0f;
-    const float m = outMagnitude_[size_t(j)] * sign;
-    float sine = 0.0f, cosine = 0.0f;
-    sinCos(outPhase_[size_t(j)], sine, cosine);
-    bins[j].r = m * cosine;
-    bins[j].i = m * sine;
+  Plan& p = plan();
+  const int half = fft_ / 2;
+  for (int j = 0; j <= half; j += 4) {
+    Float4 sine, cosine;
+    sinCos(load4(&sumPhase_[size_t(j)]), sine, cosine);
+    const Float4 m = load4(&outMagnitude_[size_t(j)]);
+    store4(&re_[size_t(j)], m * cosine);
+    store4(&im_[size_t(j)], m * sine);
   }
-  bins[0].i = 0.0f;
-  bins[count - 1].i = 0.0f;
-  kiss_fftri(p.inverse, bins, frame_.data());
-  const float scale = 1.0f / (float(fft_) * kOverlapGain);
-  for (int n = 0; n < fft_; ++n) accumulator_[size_t(n)] += frame_[size_t(n)] * p.window[size_t(n)] * scale;
+  p.fft.inverse(re_.data(), im_.data(), frame_.data());
+  // Turned back by half a frame as it is laid over the frames before.
+  for (int n = 0; n < half; ++n) {
+    accumulator_[size_t(n)] += frame_[size_t(n + half)] * p.synthesis[size_t(n)];
+    accumulator_[size_t(n + half)] += frame_[size_t(n)] * p.synthesis[size_t(n + half)];
+  }
   std::copy(accumulator_.begin(), accumulator_.begin() + hop_, ready_.begin());
   std::copy(accumulator_.begin() + hop_, accumulator_.begin() + fft_, accumulator_.begin());
   std::fill(accumulator_.begin() + (fft_ - hop_), accumulator_.begin() + fft_, 0.0f);

@@ -1,8 +1,7 @@
 #pragma once
-#include <array>
 #include <vector>
 
-struct kiss_fftr_state;
+#include "engine/audio/RealFft.h"
 
 namespace engine {
 
@@ -20,7 +19,6 @@ public:
   static constexpr float kMaxPitch = 2.0f;
 
   PitchShifter();
-  ~PitchShifter();
   PitchShifter(const PitchShifter&) = delete;
   PitchShifter& operator=(const PitchShifter&) = delete;
 
@@ -42,19 +40,19 @@ public:
 
 private:
   struct Plan {
-    kiss_fftr_state* forward = nullptr;
-    kiss_fftr_state* inverse = nullptr;
-    std::vector<float> window;
+    explicit Plan(int size);
+    RealFft fft;
+    std::vector<float> window;     // analysis
+    std::vector<float> synthesis;  // the window with the transform's and the overlap's gain taken out
   };
   void runFrame();
   void analyse();
   void shiftSpectrum();
   void lockPhases();
   void synthesise();
-  const Plan& plan() const;
+  Plan& plan();
 
-  static constexpr int kSizes = 5;  // 256, 512, 1024, 2048, 4096
-  std::array<Plan, kSizes> plans_{};
+  std::vector<Plan> plans_;  // 256, 512, 1024, 2048, 4096
   int fft_ = 2048;
   int hop_ = 512;
   float pitch_ = 1.0f;
@@ -64,8 +62,8 @@ private:
   std::vector<float> input_, accumulator_, ready_, frame_;
   int filled_ = 0;  // samples of input_ holding the stream
   int readAt_ = 0;  // next sample of ready_ to put out
-  // Frequency domain, kMaxFft / 2 + 1 each.
-  std::vector<float> spectrum_;  // kissfft re/im pairs
+  // Frequency domain, kMaxFft / 2 + 1 bins each, padded to a whole number of four-bin steps.
+  std::vector<float> re_, im_;
   std::vector<float> magnitude_, phase_, lastPhase_, bins_;
   std::vector<float> outMagnitude_, outBins_, outPhase_, sumPhase_;
   std::vector<int> source_, peakOf_;
