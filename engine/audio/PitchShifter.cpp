@@ -82,7 +82,7 @@ PitchShifter::Plan::Plan(int size) : fft(size), window(size_t(size)), synthesis(
 PitchShifter::PitchShifter()
     : input_(kMaxFft), accumulator_(kMaxFft), ready_(kMaxFft), frame_(kMaxFft), re_(kBinSpace), im_(kBinSpace),
       magnitude_(kBinSpace), phase_(kBinSpace), lastPhase_(kBinSpace), bins_(kBinSpace), outMagnitude_(kBinSpace),
-      outBins_(kBinSpace), outPhase_(kBinSpace), sumPhase_(kBinSpace), source_(kBinSpace), peakOf_(kBinSpace) {
+      outBins_(kBinSpace), outPhase_(kBinSpace), sumPhase_(kBinSpace), source_(kBinSpace), peaks_(kBinSpace) {
   plans_.reserve(5);
   for (int n = kMinFft; n <= kMaxFft; n *= 2) plans_.emplace_back(n);
   reset();
@@ -160,7 +160,10 @@ void PitchShifter::analyse() {
   }
   p.fft.forward(frame_.data(), re_.data(), im_.data());
   const int count = half + 1;
-  for (int k = 0; k < count; ++k) magnitude_[size_t(k)] = std::sqrt(re_[size_t(k)] * re_[size_t(k)] + im_[size_t(k)] * im_[size_t(k)]);
+  const float* __restrict re = re_.data();
+  const float* __restrict im = im_.data();
+  float* __restrict magnitude = magnitude_.data();
+  for (int k = 0; k < count; ++k) magnitude[k] = std::sqrt(re[k] * re[k] + im[k] * im[k]);
   const float advance = kTwoPi * float(hop_) / float(fft_);  // phase a bin-centred partial gains per hop, per bin
   for (int k = 0; k < count; k += 4) {
     const Float4 phase = fastAtan2(load4(&im_[size_t(k)]), load4(&re_[size_t(k)]));
@@ -177,20 +180,29 @@ void PitchShifter::shiftSpectrum() {
   const int count = fft_ / 2 + 1;
   const float inverse = 1.0f / pitch_;
   const float gain = inverse * loudness_;
-  for (int j = 0; j < count; ++j) {
+  // Bins from `end` on would come from beyond the last bin: silent.
+  int end = std::min(count, int(float(count - 1) * pitch_) + 2);
+  while (end > 0 && int(float(end - 1) * inverse) >= count - 1) --end;
+  const float* __restrict magnitude = magnitude_.data();
+  const float* __restrict bins = bins_.data();
+  float* __restrict outMagnitude = outMagnitude_.data();
+  float* __restrict outBins = outBins_.data();
+  int* __restrict source = source_.data();
+  for (int j = 0; j < end; ++j) {
     const float at = float(j) * inverse;
     const int k = int(at);
-    if (k >= count - 1) {
-      outMagnitude_[size_t(j)] = 0.0f;
-      outBins_[size_t(j)] = float(j);
-      source_[size_t(j)] = count - 1;
-      continue;
-    }
     const float t = at - float(k);
-    outMagnitude_[size_t(j)] = ((1.0f - t) * magnitude_[size_t(k)] + t * magnitude_[size_t(k + 1)]) * gain;
+    outMagnitude[j] = ((1.0f - t) * magnitude[k] + t * magnitude[k + 1]) * gain;
     const int nearest = t < 0.5f ? k : k + 1;
-    source_[size_t(j)] = nearest;
-    outBins_[size_t(j)] = bins_[size_t(nearest)] * pitch_;
+    source[j] = nearest;
+    outBins[j] = bins[nearest] * pitch_;
+  }
+  // Past the last bin too, up to the end of the last four-bin step: peak finding looks one
+  // bin beyond the last, and the four-at-a-time loops read the rest.
+  for (int j = end; j < count + 3; ++j) {
+    outMagnitude[j] = 0.0f;
+    outBins[j] = float(j);
+    source[j] = count - 1;
   }
 }
 
@@ -199,25 +211,26 @@ void PitchShifter::shiftSpectrum() {
 void PitchShifter::lockPhases() {
   const int count = fft_ / 2 + 1;
   const float advance = kTwoPi * float(hop_) / float(fft_);
-  for (int j = 0; j < count; ++j) sumPhase_[size_t(j)] += advance * outBins_[size_t(j)];
-  int previous = -1;
+  for (int j = 0; j < count; j += 4)
+    store4(&sumPhase_[size_t(j)], load4(&sumPhase_[size_t(j)]) + advance * load4(&outBins_[size_t(j)]));
+  // The peaks in order, listed without a branch per bin (they come irregularly).
+  const float* m = outMagnitude_.data();
+  int peaks = 0;
   for (int j = 0; j < count; ++j) {
-    const float m = outMagnitude_[size_t(j)];
-    const bool peak = m > kPeakFloor && (j == 0 || m > outMagnitude_[size_t(j - 1)]) &&
-                      (j == count - 1 || m >= outMagnitude_[size_t(j + 1)]);
-    if (!peak) continue;
-    // The bins since the previous peak go to whichever of the two is nearer.
-    for (int i = previous + 1; i < j; ++i) peakOf_[size_t(i)] = previous >= 0 && i - previous <= j - i ? previous : j;
-    peakOf_[size_t(j)] = j;
-    previous = j;
+    const float left = j > 0 ? m[j - 1] : 0.0f;
+    peaks_[size_t(peaks)] = j;
+    peaks += (m[j] > kPeakFloor) & (m[j] > left) & (m[j] >= m[j + 1]);
   }
-  for (int i = previous + 1; i < count; ++i) peakOf_[size_t(i)] = previous;
-  for (int j = 0; j < count; ++j) {
-    const int peak = peakOf_[size_t(j)];
-    float phase = sumPhase_[size_t(j)];
-    if (peak >= 0 && peak != j)
-      phase = sumPhase_[size_t(peak)] + phase_[size_t(source_[size_t(j)])] - phase_[size_t(source_[size_t(peak)])];
-    outPhase_[size_t(j)] = phase;
+  if (peaks == 0)  // nothing to lock to: every bin keeps its own phase
+    for (int j = 0; j < count; ++j) outPhase_[size_t(j)] = sumPhase_[size_t(j)];
+  // The bins up to half way to the next peak go with this one.
+  for (int i = 0, from = 0; i < peaks; ++i) {
+    const int peak = peaks_[size_t(i)];
+    const int to = i + 1 < peaks ? (peak + peaks_[size_t(i + 1)]) / 2 + 1 : count;
+    const float base = sumPhase_[size_t(peak)] - phase_[size_t(source_[size_t(peak)])];
+    for (int j = from; j < to; ++j) outPhase_[size_t(j)] = base + phase_[size_t(source_[size_t(j)])];
+    outPhase_[size_t(peak)] = sumPhase_[size_t(peak)];
+    from = to;
   }
   for (int j = 0; j < count; j += 4) store4(&sumPhase_[size_t(j)], wrapPhase(load4(&outPhase_[size_t(j)])));
 }

@@ -66,7 +66,7 @@ private:
   std::vector<float> re_, im_;
   std::vector<float> magnitude_, phase_, lastPhase_, bins_;
   std::vector<float> outMagnitude_, outBins_, outPhase_, sumPhase_;
-  std::vector<int> source_, peakOf_;
+  std::vector<int> source_, peaks_;
 };
 
 }  // namespace engine

@@ -46,7 +46,8 @@ void transpose(Float4 (&v)[4]) {
 }
 
 // A stage whose stride is a multiple of four: four neighbouring sub-transforms at a time.
-void radix4Strided(int length, int stride, const float* w, const float* xr, const float* xi, float* yr, float* yi) {
+void radix4Strided(int length, int stride, const float* __restrict w, const float* __restrict xr,
+                   const float* __restrict xi, float* __restrict yr, float* __restrict yi) {
   const int m = length / 4, s = stride;
   for (int p = 0; p < m; ++p) {
     const Complex4 tw[3] = {{splat4(w[p]), splat4(w[m + p])},
@@ -61,7 +62,8 @@ void radix4Strided(int length, int stride, const float* w, const float* xr, cons
 }
 
 // The first stage (stride 1): four butterflies side by side, their outputs transposed into place.
-void radix4First(int length, const float* w, const float* xr, const float* xi, float* yr, float* yi) {
+void radix4First(int length, const float* __restrict w, const float* __restrict xr, const float* __restrict xi,
+                 float* __restrict yr, float* __restrict yi) {
   const int m = length / 4;
   for (int p = 0; p < m; p += 4) {
     const Complex4 tw[3] = {load(w, w + m, p), load(w + 2 * m, w + 3 * m, p), load(w + 4 * m, w + 5 * m, p)};
@@ -78,7 +80,8 @@ void radix4First(int length, const float* w, const float* xr, const float* xi, f
 }
 
 // The last stage when the half length is an odd power of two: pairs, no twiddles.
-void radix2Last(int stride, const float* xr, const float* xi, float* yr, float* yi) {
+void radix2Last(int stride, const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
+                float* __restrict yi) {
   for (int q = 0; q < stride; q += 4) {
     const Complex4 a = load(xr, xi, q), b = load(xr, xi, q + stride);
     store(yr, yi, q, a + b);
@@ -130,9 +133,10 @@ bool RealFft::complexForward(float* xr, float* xi, float* yr, float* yi) const {
 
 void RealFft::forward(const float* in, float* re, float* im) {
   const int h = half_;
-  for (int m = 0; m < h; ++m) {
-    ar_[size_t(m)] = in[2 * m];
-    ai_[size_t(m)] = in[2 * m + 1];
+  for (int m = 0; m < h; m += 4) {  // even samples to the real parts, odd ones to the imaginary
+    const Float4 a = load4(in + 2 * m), b = load4(in + 2 * m + 4);
+    store4(&ar_[size_t(m)], __builtin_shufflevector(a, b, 0, 2, 4, 6));
+    store4(&ai_[size_t(m)], __builtin_shufflevector(a, b, 1, 3, 5, 7));
   }
   const bool inY = complexForward(ar_.data(), ai_.data(), br_.data(), bi_.data());
   float* zr = inY ? br_.data() : ar_.data();
@@ -172,9 +176,10 @@ void RealFft::inverse(const float* re, const float* im, float* out) {
   const bool inY = complexForward(ar_.data(), ai_.data(), br_.data(), bi_.data());
   const float* yr = inY ? br_.data() : ar_.data();
   const float* yi = inY ? bi_.data() : ai_.data();
-  for (int m = 0; m < h; ++m) {
-    out[2 * m] = yi[m];
-    out[2 * m + 1] = yr[m];
+  for (int m = 0; m < h; m += 4) {
+    const Float4 even = load4(yi + m), odd = load4(yr + m);
+    store4(out + 2 * m, __builtin_shufflevector(even, odd, 0, 4, 1, 5));
+    store4(out + 2 * m + 4, __builtin_shufflevector(even, odd, 2, 6, 3, 7));
   }
 }
 

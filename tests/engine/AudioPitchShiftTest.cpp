@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -81,6 +83,28 @@ TEST(PitchShifter, SoundComesOutOneLatencyLaterAndSurvivesSizeChanges) {
   std::vector<float> sine = tone::sine(300, 0.6, kRate);
   shifter.process(sine.data(), sine.data(), int(sine.size()));
   EXPECT_NEAR(tone::cents(tone::frequencyAt(sine, sine.size() - tone::kWindow - 64, kRate), 600), 0.0, 1.0);
+}
+
+// The audio callback hands over blocks of any length: cut anywhere, the stream is the same
+// sample for sample (no seam where one block meets the next).
+TEST(PitchShifter, BlocksOfAnyLengthGiveTheSameStream) {
+  const std::vector<float> sound = tone::sine(330, 0.5, kRate);
+  for (float size : {256.0f, 2048.0f}) {
+    PitchShifter whole, pieces;
+    for (PitchShifter* s : {&whole, &pieces}) {
+      s->setFftSize(size);
+      s->setPitch(1.6f);
+    }
+    std::vector<float> once(sound.size()), cut(sound.size());
+    whole.process(sound.data(), once.data(), int(sound.size()));
+    const int lengths[] = {1, 7, 511, 512, 513, 64, 2048, 3000, 1};
+    for (size_t at = 0, i = 0; at < sound.size(); ++i) {
+      const int n = int(std::min<size_t>(size_t(lengths[i % std::size(lengths)]), sound.size() - at));
+      pieces.process(sound.data() + at, cut.data() + at, n);
+      at += size_t(n);
+    }
+    for (size_t i = 0; i < sound.size(); ++i) ASSERT_EQ(cut[i], once[i]) << "sample " << i << " at FFT " << size;
+  }
 }
 
 // The talk-back group carries the shift; voices routed to it come out of the device shifted.
