@@ -82,16 +82,20 @@ PitchShifter::Plan::Plan(int size) : fft(size), window(size_t(size)), synthesis(
 PitchShifter::PitchShifter()
     : input_(kMaxFft), accumulator_(kMaxFft), ready_(kMaxFft), frame_(kMaxFft), re_(kBinSpace), im_(kBinSpace),
       magnitude_(kBinSpace), phase_(kBinSpace), lastPhase_(kBinSpace), bins_(kBinSpace), outMagnitude_(kBinSpace),
-      outBins_(kBinSpace), outPhase_(kBinSpace), sumPhase_(kBinSpace), source_(kBinSpace), peaks_(kBinSpace) {
+      outBins_(kBinSpace), outPhase_(kBinSpace), sumPhase_(kBinSpace), source_(kBinSpace), peaks_(kBinSpace), lower_(kBinSpace), weight_(kBinSpace) {
   plans_.reserve(5);
   for (int n = kMinFft; n <= kMaxFft; n *= 2) plans_.emplace_back(n);
   reset();
+  mapBins();
 }
 
 void PitchShifter::setPitch(float factor) {
   if (!std::isfinite(factor)) return;
-  pitch_ = std::clamp(factor, kMinPitch, kMaxPitch);
+  const float pitch = std::clamp(factor, kMinPitch, kMaxPitch);
+  if (pitch == pitch_) return;
+  pitch_ = pitch;
   loudness_ = loudnessFor(pitch_);
+  mapBins();
 }
 
 int PitchShifter::fftSizeFor(float size) {
@@ -106,6 +110,7 @@ void PitchShifter::setFftSize(float size) {
   fft_ = fft;
   hop_ = fft / kOverlap;
   reset();
+  mapBins();
 }
 
 PitchShifter::Plan& PitchShifter::plan() { return plans_[size_t(sizeIndex(fft_))]; }
@@ -174,35 +179,49 @@ void PitchShifter::analyse() {
   }
 }
 
-// Output bin j takes what was at bin j / pitch: magnitudes interpolated (and scaled so a
-// partial keeps its loudness), the true frequency multiplied by the pitch.
-void PitchShifter::shiftSpectrum() {
+// Output bin j takes what was at bin j / pitch. Worked out again only when the pitch or the
+// size changes, not every frame.
+void PitchShifter::mapBins() {
   const int count = fft_ / 2 + 1;
   const float inverse = 1.0f / pitch_;
-  const float gain = inverse * loudness_;
-  // Bins from `end` on would come from beyond the last bin: silent.
-  int end = std::min(count, int(float(count - 1) * pitch_) + 2);
-  while (end > 0 && int(float(end - 1) * inverse) >= count - 1) --end;
-  const float* __restrict magnitude = magnitude_.data();
-  const float* __restrict bins = bins_.data();
-  float* __restrict outMagnitude = outMagnitude_.data();
-  float* __restrict outBins = outBins_.data();
-  int* __restrict source = source_.data();
-  for (int j = 0; j < end; ++j) {
+  silentFrom_ = count;
+  for (int j = 0; j < count; ++j) {
     const float at = float(j) * inverse;
     const int k = int(at);
-    const float t = at - float(k);
+    if (k >= count - 1) {
+      silentFrom_ = j;
+      break;
+    }
+    lower_[size_t(j)] = k;
+    weight_[size_t(j)] = at - float(k);
+    source_[size_t(j)] = weight_[size_t(j)] < 0.5f ? k : k + 1;
+  }
+  for (int j = silentFrom_; j < kBinSpace; ++j) source_[size_t(j)] = count - 1;
+}
+
+// Magnitudes interpolated (and scaled so a partial keeps its loudness), the true frequency
+// multiplied by the pitch.
+void PitchShifter::shiftSpectrum() {
+  const int count = fft_ / 2 + 1;
+  const float gain = loudness_ / pitch_;
+  const float* __restrict magnitude = magnitude_.data();
+  const float* __restrict bins = bins_.data();
+  const int* __restrict lower = lower_.data();
+  const float* __restrict weight = weight_.data();
+  const int* __restrict source = source_.data();
+  float* __restrict outMagnitude = outMagnitude_.data();
+  float* __restrict outBins = outBins_.data();
+  for (int j = 0; j < silentFrom_; ++j) {
+    const int k = lower[j];
+    const float t = weight[j];
     outMagnitude[j] = ((1.0f - t) * magnitude[k] + t * magnitude[k + 1]) * gain;
-    const int nearest = t < 0.5f ? k : k + 1;
-    source[j] = nearest;
-    outBins[j] = bins[nearest] * pitch_;
+    outBins[j] = bins[source[j]] * pitch_;
   }
   // Past the last bin too, up to the end of the last four-bin step: peak finding looks one
   // bin beyond the last, and the four-at-a-time loops read the rest.
-  for (int j = end; j < count + 3; ++j) {
+  for (int j = silentFrom_; j < count + 3; ++j) {
     outMagnitude[j] = 0.0f;
     outBins[j] = float(j);
-    source[j] = count - 1;
   }
 }
 

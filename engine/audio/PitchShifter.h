@@ -45,6 +45,7 @@ private:
     std::vector<float> window;     // analysis
     std::vector<float> synthesis;  // the window with the transform's and the overlap's gain taken out
   };
+  void mapBins();
   void runFrame();
   void analyse();
   void shiftSpectrum();
@@ -67,6 +68,11 @@ private:
   std::vector<float> magnitude_, phase_, lastPhase_, bins_;
   std::vector<float> outMagnitude_, outBins_, outPhase_, sumPhase_;
   std::vector<int> source_, peaks_;
+  // Where each output bin comes from at this pitch and size: bins lower_ and lower_ + 1,
+  // weighted 1 - weight_ and weight_; source_ is the nearer. From silentFrom_ on, nowhere.
+  std::vector<int> lower_;
+  std::vector<float> weight_;
+  int silentFrom_ = 0;
 };
 
 }  // namespace engine
