@@ -210,6 +210,44 @@ TEST_F(SdlRenderFixture, AFullScreenBackgroundReplacesTheClearOnlyWhileItCoversA
   }
 }
 
+// Drawn in software the window keeps its pixels, so a frame draws again only where moves
+// changed, in a rectangle each for changes far apart: the picture must be the one a whole
+// redraw makes, also when a move comes or goes before moves that stay.
+TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
+  Texture wallPixels;
+  wallPixels.width = 540;
+  wallPixels.height = 960;
+  for (int i = 0; i < 540 * 960; ++i) wallPixels.pixels.insert(wallPixels.pixels.end(), {0, 255, 0, 255});
+  Resources::registerTexture("gen/wall", std::move(wallPixels));
+  stripes("gen/redblue", {kRed, kBlue});
+  sprite("wall", "gen/wall", {0, 0, 0}, {10.8f, 19.2f});  // its own size: not stretched
+  SpriteRenderer& pet = sprite("pet", "gen/redblue", {-3, -6, 0}, {2, 2});
+  SpriteRenderer& speck = sprite("speck", "gen/redblue", {3, 7, 0}, {1, 1});
+  SpriteRenderer& blink = sprite("blink", "gen/redblue", {-3, -6, 0}, {0.5f, 0.5f});
+  image("hud", {0, 0}, {100, 100}, {0, 0, 1, 1});
+  pet.transform().setEulerAngles({0, 0, 30});
+  Renderer& renderer = w.system<Renderer>();
+  // Twice, so that the turned and stretched copies are made: SDL's own turn differs slightly.
+  draw();
+  renderer.redrawNextFrame();
+  draw();
+  for (int frame = 1; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    pet.transform().setPosition({-3 + 0.1f * float(frame), -6, 0});
+    speck.transform().setPosition({3, 7 - 0.05f * float(frame), 0});
+    blink.gameObject().setActive(frame % 3 != 0);
+    draw();
+    ASSERT_TRUE(renderer.drewLastFrame());
+    EXPECT_FALSE(renderer.drewWholeFrame());
+    EXPECT_EQ(renderer.changedAreas().size(), 2u) << "the pet and the speck are far apart";
+    const std::vector<std::uint8_t> partial = pixels;
+    renderer.redrawNextFrame();
+    draw();
+    EXPECT_TRUE(renderer.drewWholeFrame());
+    EXPECT_TRUE(partial == pixels) << "a redraw of the changed areas differs from a whole one";
+  }
+}
+
 TEST_F(SdlRenderFixture, AMaterialOffsetSlidesTheTextureOfEveryQuadSharingIt) {
   auto material = Resources::material("Eye");
   material->mainTexture = stripes("gen/eye", {kRed, kBlue});

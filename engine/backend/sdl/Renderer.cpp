@@ -26,7 +26,10 @@ constexpr float kScaleSteps = 32;
 constexpr size_t kLeastLayered = 3;
 }  // namespace
 
-Renderer::Renderer(World& world) : world_(world) {}
+Renderer::Renderer(World& world) : world_(world) {
+  areas_.reserve(SdlDrawList::kMostAreas + 1);
+  widened_.reserve(SdlDrawList::kMostAreas + 1);
+}
 
 Renderer::~Renderer() { attach(nullptr); }
 
@@ -111,19 +114,54 @@ void Renderer::show() {
   lastDifference_ = differs;
   if (same && !redraw_) return;
   // Drawn in software, the window keeps the last frame: only where moves changed is drawn again.
-  const bool partial = !redraw_ && keepsFrames_;
-  const SDL_Rect changed = frame_.changedArea(last_, differs, Screen::width(), Screen::height());
+  whole_ = redraw_ || !keepsFrames_;
+  const int width = Screen::width(), height = Screen::height();
+  if (whole_) areas_.assign(1, SDL_Rect{0, 0, width, height});
+  else frame_.changedAreas(last_, differs, width, height, areas_);
   redraw_ = false;
   drew_ = true;
   size_t from = 0;
   if (layer_ && layerLength_ > 0 && layerLength_ <= differs) from = layerLength_;
   else if (still >= kLeastLayered && makeLayer(still)) from = still;
   else dropLayer();
-  if (partial) SDL_RenderSetClipRect(sdl_, &changed);
-  if (from > 0) SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
-  for (size_t i = from; i < frame_.size(); ++i) painter_->execute(frame_[i]);
-  if (partial) SDL_RenderSetClipRect(sdl_, nullptr);
+  if (!whole_) widenOverStretchedMoves(from);
+  for (const SDL_Rect& area : areas_) redrawArea(area, from);
   frame_.swap(last_);
+}
+
+// A stretched picture cut by an area's edge would not match the rest of it on the screen:
+// the areas grow until each such picture they reach lies wholly inside one.
+void Renderer::widenOverStretchedMoves(size_t from) {
+  const int width = Screen::width(), height = Screen::height();
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = from; i < frame_.size(); ++i) {
+      if (!frame_[i].stretched()) continue;
+      const SDL_Rect reach = frame_[i].reach(width, height);
+      for (SDL_Rect& area : areas_) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&reach, &area, &both) || SDL_RectEquals(&both, &reach)) continue;
+        SDL_UnionRect(&area, &reach, &area);
+        grew = true;
+      }
+    }
+  }
+  // Grown areas may now overlap: the overlap would be drawn twice, blending twice.
+  widened_.clear();
+  for (const SDL_Rect& area : areas_) addArea(widened_, area);
+  areas_.swap(widened_);
+}
+
+// The layer's pixels there, then every later move that reaches into it.
+void Renderer::redrawArea(const SDL_Rect& area, size_t from) {
+  if (!whole_) SDL_RenderSetClipRect(sdl_, &area);
+  if (from > 0) SDL_RenderCopy(sdl_, layer_, &area, &area);
+  const int width = Screen::width(), height = Screen::height();
+  for (size_t i = from; i < frame_.size(); ++i) {
+    const SDL_Rect reach = frame_[i].reach(width, height);
+    if (whole_ || SDL_HasIntersection(&reach, &area)) painter_->execute(frame_[i]);
+  }
+  if (!whole_) SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
 bool Renderer::makeLayer(size_t length) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/core/System.h"
@@ -55,6 +56,10 @@ public:
   void setPaused(bool paused);
   // The next frame is drawn even if it is the same as the last (the output was lost, or is read back).
   void redrawNextFrame() { redraw_ = true; }
+  // Whether the last frame drawn was drawn whole; if not, only changedAreas() were drawn
+  // again (in the game's pixels, from the top left) and the rest of the output kept.
+  bool drewWholeFrame() const { return whole_; }
+  const std::vector<SDL_Rect>& changedAreas() const { return areas_; }
   // How many of the last frame's moves came from the layer.
   size_t layeredMoves() const { return layerLength_; }
 
@@ -66,6 +71,8 @@ private:
   void drawWorld();
   void drawUi();
   void show();
+  void widenOverStretchedMoves(size_t from);
+  void redrawArea(const SDL_Rect& area, size_t from);
   bool makeLayer(size_t length);
   void dropLayer();
 
@@ -86,7 +93,8 @@ private:
   SDL_Texture* layer_ = nullptr;
   size_t layerLength_ = 0;
   int layerWidth_ = 0, layerHeight_ = 0;
-  bool drew_ = false, paused_ = false, redraw_ = true;
+  std::vector<SDL_Rect> areas_, widened_;
+  bool drew_ = false, paused_ = false, redraw_ = true, whole_ = true;
   bool keepsFrames_ = false;  // the output keeps its pixels from one frame to the next
 };
 

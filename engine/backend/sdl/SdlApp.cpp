@@ -162,14 +162,26 @@ bool SdlApp::runScreenshot(const std::filesystem::path& file, int frames) {
   tickAndDraw(kFixedStep);
   int width = 0, height = 0;
   const auto pixels = readPixels(width, height, true);
-  SDL_RenderPresent(renderer_);
+  present();
   return !pixels.empty() && PngFile::write(file, width, height, pixels);
 }
 
 // Shown only when the frame drew something new: an unchanged picture stays on the screen.
 void SdlApp::frame(float dt) {
   tickAndDraw(dt);
-  if (renderer_ && drawing_->drewLastFrame()) SDL_RenderPresent(renderer_);
+  if (renderer_ && drawing_->drewLastFrame()) present();
+}
+
+// Drawn in software into the window's own pixels, only the areas drawn again go to the screen:
+// at 1080 x 1920 the whole window is 8 MB a frame.
+void SdlApp::present() {
+  if (drawing_->drewWholeFrame()) return SDL_RenderPresent(renderer_);
+  SDL_RenderFlush(renderer_);
+  shownAreas_.clear();
+  for (const SDL_Rect& area : drawing_->changedAreas())
+    shownAreas_.push_back({area.x + viewport_.x, area.y + viewport_.y, area.w, area.h});
+  if (SDL_UpdateWindowSurfaceRects(window_, shownAreas_.data(), int(shownAreas_.size())) != 0)
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlApp::redrawNextFrame() {
@@ -188,7 +200,7 @@ void SdlApp::tickAndDraw(float dt) {
     updateScreen();
   }
   world_.tick(dt);
-  if (ok() && drawing_->drewLastFrame()) clearBars();
+  if (ok() && drawing_->drewLastFrame() && drawing_->drewWholeFrame()) clearBars();
 }
 
 std::vector<std::uint8_t> SdlApp::readPixels(int& width, int& height, bool wholeWindow) const {
@@ -249,7 +261,10 @@ void SdlApp::handle(const SDL_Event& event) {
 
 void SdlApp::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreen(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      updateScreen();
+      redrawNextFrame();  // the window's new pixels hold nothing of the last frame
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST: postFocus(false); break;
     case SDL_WINDOWEVENT_HIDDEN:
       if (options_.hidden) break;  // asked hidden: it draws for screenshots and benchmarks

@@ -103,6 +103,7 @@ private:
   void clearBars();
   void updateTextInput();
   void tickAndDraw(float dt);
+  void present();
   void setVisible(bool visible);
   bool chooseSoftwareRenderer() const;
 
@@ -122,6 +123,7 @@ private:
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   PixelRect viewport_;
+  std::vector<SDL_Rect> shownAreas_;
   int outputWidth_ = 0, outputHeight_ = 0;
 };
 

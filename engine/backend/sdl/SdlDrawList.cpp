@@ -45,6 +45,13 @@ bool SdlDrawCommand::sameAs(const SdlDrawCommand& other) const {
   return false;
 }
 
+bool SdlDrawCommand::stretched() const {
+  if (kind != Kind::Picture || std::fabs(std::fmod(quad.angle, 360.f)) > 0.01f) return false;
+  const float w = (part.u1 - part.u0) * quad.size.x, h = (part.v1 - part.v0) * quad.size.y;
+  const int sourceWidth = hasSource ? source.w : picture.width, sourceHeight = hasSource ? source.h : picture.height;
+  return std::fabs(w - float(sourceWidth)) >= 1 || std::fabs(h - float(sourceHeight)) >= 1;
+}
+
 SDL_Rect SdlDrawCommand::reach(int outputWidth, int outputHeight) const {
   constexpr float kMargin = 2;  // rounding, and copies placed to the whole pixel
   float x0 = 0, y0 = 0, x1 = float(outputWidth), y1 = float(outputHeight);
@@ -62,22 +69,71 @@ SDL_Rect SdlDrawCommand::reach(int outputWidth, int outputHeight) const {
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-SDL_Rect SdlDrawList::changedArea(const SdlDrawList& last, size_t from, int outputWidth, int outputHeight) const {
-  SDL_Rect area{0, 0, 0, 0};
-  const auto add = [&](const SdlDrawCommand& command) {
-    const SDL_Rect r = command.reach(outputWidth, outputHeight);
-    if (r.w <= 0 || r.h <= 0) return;
-    if (area.w <= 0 || area.h <= 0) area = r;
-    else SDL_UnionRect(&area, &r, &area);
-  };
-  const size_t end = std::max(size(), last.size());
-  for (size_t i = from; i < end; ++i) {
-    const bool both = i < size() && i < last.size();
-    if (both && commands_[i].sameAs(last.commands_[i])) continue;
-    if (i < size()) add(commands_[i]);
-    if (i < last.size()) add(last.commands_[i]);
+namespace {
+// Rectangles this close are drawn as one: a second pass over the moves costs more than a few
+// rows of pixels.
+constexpr int kNear = 16;
+
+bool near(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x - kNear < b.x + b.w && b.x - kNear < a.x + a.w && a.y - kNear < b.y + b.h && b.y - kNear < a.y + a.h;
+}
+SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+long areaOf(const SDL_Rect& r) { return long(r.w) * long(r.h); }
+
+// Merges the two rectangles whose union adds the fewest pixels.
+void mergeCheapestPair(std::vector<SDL_Rect>& areas) {
+  size_t bestA = 0, bestB = 1;
+  long bestGrowth = -1;
+  for (size_t a = 0; a < areas.size(); ++a)
+    for (size_t b = a + 1; b < areas.size(); ++b) {
+      const long growth = areaOf(united(areas[a], areas[b])) - areaOf(areas[a]) - areaOf(areas[b]);
+      if (bestGrowth < 0 || growth < bestGrowth) bestGrowth = growth, bestA = a, bestB = b;
+    }
+  areas[bestA] = united(areas[bestA], areas[bestB]);
+  areas.erase(areas.begin() + long(bestB));
+}
+}  // namespace
+
+void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
+  if (r.w <= 0 || r.h <= 0) return;
+  // A union can reach rectangles neither part reached: merge until nothing is near.
+  for (size_t i = 0; i < areas.size();) {
+    if (!near(areas[i], r)) {
+      ++i;
+      continue;
+    }
+    r = united(r, areas[i]);
+    areas.erase(areas.begin() + long(i));
+    i = 0;
   }
-  return area;
+  areas.push_back(r);
+  if (areas.size() > SdlDrawList::kMostAreas) mergeCheapestPair(areas);
+}
+
+size_t SdlDrawList::commonEnd(const SdlDrawList& other, size_t from) const {
+  size_t n = 0;
+  while (n + from < size() && n + from < other.size() &&
+         commands_[size() - 1 - n].sameAs(other.commands_[other.size() - 1 - n]))
+    ++n;
+  return n;
+}
+
+void SdlDrawList::changedAreas(const SdlDrawList& last, size_t from, int outputWidth, int outputHeight,
+                               std::vector<SDL_Rect>& areas) const {
+  areas.clear();
+  const size_t tail = commonEnd(last, from);
+  const size_t end = size() - tail, lastEnd = last.size() - tail;
+  // Moves in the same places of both lists that put the same pixels down changed nothing.
+  const bool aligned = end == lastEnd;
+  for (size_t i = from; i < std::max(end, lastEnd); ++i) {
+    if (aligned && commands_[i].sameAs(last.commands_[i])) continue;
+    if (i < end) addArea(areas, commands_[i].reach(outputWidth, outputHeight));
+    if (i < lastEnd) addArea(areas, last.commands_[i].reach(outputWidth, outputHeight));
+  }
 }
 
 size_t SdlDrawList::firstDifference(const SdlDrawList& other) const {

@@ -46,6 +46,10 @@ struct SdlDrawCommand {
   // The output pixels the move can touch (a little more): all of them for a clear.
   SDL_Rect reach(int outputWidth, int outputHeight) const;
 
+  // A picture drawn larger or smaller than its source pixels, unturned: SDL cuts such a copy at
+  // a clip edge with its source rounded to the pixel, so a part of it does not match the whole.
+  bool stretched() const;
+
   // Whether the two moves put the same pixels down: the same picture, tint and source, placed
   // to the same half pixel and turned to the same tenth of a degree.
   bool sameAs(const SdlDrawCommand& other) const;
@@ -64,12 +68,24 @@ public:
     return size() == other.size() && firstDifference(other) == size();
   }
   void swap(SdlDrawList& other) { commands_.swap(other.commands_); }
-  // The pixels that differ between this frame and `last` from move `from` on: where the moves
-  // that changed were and are now.
-  SDL_Rect changedArea(const SdlDrawList& last, size_t from, int outputWidth, int outputHeight) const;
+  // The rectangles whose pixels can differ between this frame and `last`, from move `from` on:
+  // where the moves that changed were and are now, a few rectangles rather than one around all
+  // (a breathing pet and a drifting speck far from it stay two small areas). Moves both lists
+  // end with count as unchanged even when a move came or went before them.
+  void changedAreas(const SdlDrawList& last, size_t from, int outputWidth, int outputHeight,
+                    std::vector<SDL_Rect>& areas) const;
+
+  // Most rectangles a frame is redrawn in; more are merged, the pair that grows least first.
+  static constexpr size_t kMostAreas = 6;
 
 private:
+  size_t commonEnd(const SdlDrawList& other, size_t from) const;
+
   std::vector<SdlDrawCommand> commands_;
 };
+
+// Adds `r` to `areas`, merged with those it overlaps or nearly touches, keeping at most
+// SdlDrawList::kMostAreas.
+void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r);
 
 }  // namespace engine
