@@ -1,6 +1,8 @@
 // The game's own scenes in a hidden window on SDL's software renderer:
 //   - a frame of the living room with the HUD and the pet, at 540 x 960 and at 1080 x 1920,
-//     once every picture is rasterised (the world's tick, the drawing and the showing);
+//     and of every other room at 1080 x 1920, once every picture is rasterised (the world's
+//     tick, the drawing and the showing), with the heap allocations of a steady frame (every
+//     malloc counts, SDL's own included: see bench/support/CountingAllocator.h);
 //   - the start scene from nothing to its first drawn frame: world, scenes, window, the
 //     scene's build and its pictures rasterised cold;
 //   - from the press of the start button to the first drawn frame of the house, cold;
@@ -43,6 +45,9 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60;
+// The pet's idle, 4 s at 60 frames a second. Its poses get their ready copies on its second
+// round, so steady frames are those after two.
+constexpr int kIdleCycle = 240;
 
 // The game on a fresh in-memory store, in a hidden window of the given size; every cache of
 // pictures starts empty, as in a new process.
@@ -111,13 +116,20 @@ private:
   std::unique_ptr<engine::SdlApp> app_;
 };
 
+void countAllocations(benchmark::State& state, long before) {
+  state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(state.iterations());
+}
+
 void BM_LivingRoomFrame(benchmark::State& state) {
   Session session(int(state.range(0)), int(state.range(1)));
   if (!session.ok() || !session.enterHouse()) {
     state.SkipWithError("the house did not start in a window");
     return;
   }
+  session.frames(2 * kIdleCycle);
+  const long before = bench::heapAllocations();
   for (auto _ : state) session.frames(1);
+  countAllocations(state, before);
 }
 // Two whole cycles of the pet's 4 s idle at 60 frames a second, so every run sees every pose
 // (the moments a limb turns slowly cost more than the rest).
@@ -138,18 +150,16 @@ void BM_RoomFrame(benchmark::State& state, const char* operation, bool lampOff) 
   session.world().findAny("Managers")->sendMessage(operation);
   session.frames(20);
   if (lampOff) session.world().findAny("LampScript")->sendMessage("Toggle");
-  session.frames(120);
+  session.frames(2 * kIdleCycle);
+  const long before = bench::heapAllocations();
   for (auto _ : state) session.frames(1);
+  countAllocations(state, before);
 }
 BENCHMARK_CAPTURE(BM_RoomFrame, kitchen, "goToKitchen", false)->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, wc, "goToWC", false)->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, bedroom, "goToBedRoom", false)->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, bedroom_dark, "goToBedRoom", true)->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, gym, "goToGym", false)->Iterations(480)->Unit(benchmark::kMillisecond);
-
-void countAllocations(benchmark::State& state, long before) {
-  state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(state.iterations());
-}
 
 void BM_PetCuddledFrame(benchmark::State& state) {
   Session session(1080, 1920);
