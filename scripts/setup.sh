@@ -9,7 +9,7 @@ packages=(
   librsvg2-dev libcairo2-dev
   libbox2d-dev nlohmann-json3-dev libkissfft-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3
+  xvfb xauth xdotool python3
 )
 
 # scripts/fuzz.sh also needs clang and its libFuzzer runtime.
