@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <cstdlib>
 #include <memory>
@@ -245,6 +246,21 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
     draw();
     EXPECT_TRUE(renderer.drewWholeFrame());
     EXPECT_TRUE(partial == pixels) << "a redraw of the changed areas differs from a whole one";
+  }
+}
+
+// A stretched picture fading out keeps one ready copy and takes its alpha as it is drawn.
+TEST_F(SdlRenderFixture, AStretchedPictureFadingOutShowsEachFramesAlpha) {
+  stripes("gen/red", {kRed});
+  SpriteRenderer& speck = sprite("speck", "gen/red", {0, 0, 0}, {2, 2});
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    const float alpha = 1 - 0.15f * float(frame);
+    speck.setColor({1, 1, 1, alpha});
+    draw();
+    expectAt(270, 480, {int(std::lround(255 * alpha + 20 * (1 - alpha))), int(std::lround(30 * (1 - alpha))),
+                        int(std::lround(40 * (1 - alpha)))},
+             3);
   }
 }
 

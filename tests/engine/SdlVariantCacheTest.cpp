@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/render/RasterImage.h"
@@ -82,6 +85,27 @@ TEST_F(VariantFixture, UnusedCopiesGoAndTakeTheirUploadAlong) {
   EXPECT_EQ(textures->size(), 1u);
   variants->clear();
   EXPECT_EQ(textures->size(), 0u);
+}
+
+// The pet's idle loops through the same poses: the first round draws them directly, the second
+// makes their copies, and later rounds only use them.
+TEST_F(VariantFixture, ALoopingAnimationGetsCopiesOnItsSecondRoundAndMakesNoneAfter) {
+  constexpr int kPoses = 12;
+  const auto round = [&](std::vector<const SdlPicture*>& got) {
+    got.clear();
+    for (int pose = 0; pose < kPoses; ++pose) {
+      variants->beginFrame();
+      got.push_back(ask(float(pose) * 10));
+    }
+  };
+  std::vector<const SdlPicture*> first, second, third;
+  round(first);
+  EXPECT_EQ(std::count(first.begin(), first.end(), nullptr), kPoses) << "each pose once: drawn directly";
+  round(second);
+  EXPECT_EQ(std::count(second.begin(), second.end(), nullptr), 0);
+  round(third);
+  EXPECT_EQ(third, second) << "the copies of the second round, none new";
+  EXPECT_EQ(variants->size(), size_t(kPoses));
 }
 
 // Made, such a copy would push every other one out of the cache before going itself.

@@ -73,9 +73,10 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
 bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width,
                              int height, bool flipX, bool flipY, Color tint) const {
   if (width <= 0 || height <= 0) return false;
-  // An upright copy of an opaque picture stays opaque: it is faded on the blitter's fast
-  // one-alpha path, only the colour goes into its pixels.
-  const bool fade = picture.opaque && upright(quad.angle) && tint.a < 1;
+  // Only the tint's colour goes into the copy's pixels; its alpha fades the copy as it is drawn,
+  // so a picture fading in or out (a speck of dust, a closing panel) keeps one copy. An upright
+  // copy of an opaque picture stays opaque and fades on the blitter's fast one-alpha path.
+  const bool fade = tint.a < 1;
   const Color baked = fade ? Color{tint.r, tint.g, tint.b, 1} : tint;
   const SdlPicture* variant = variants_.find(
       SdlVariantCache::keyFor(*picture.image, width, height, quad.angle, flipX, flipY, baked, fade));

@@ -51,10 +51,17 @@ const SdlPicture* SdlVariantCache::find(const Key& key) {
     it->second.lastUsed = frame_;
     return it->second.picture;
   }
-  wanted_.push_back(key);
-  if (std::find(wantedBefore_.begin(), wantedBefore_.end(), key) == wantedBefore_.end()) return nullptr;
+  if (!seenBefore(key)) return nullptr;
   if (bytesOf(key) > kBudgetBytes) return nullptr;  // a picture blown up far past the screen
   return make(key);
+}
+
+bool SdlVariantCache::seenBefore(const Key& key) {
+  const size_t hash = KeyHash()(key);
+  Sighting& sighting = sightings_[hash % kSightings];
+  const bool seen = sighting.hash == hash && sighting.frame > 0 && frame_ - sighting.frame <= kUnusedFrames;
+  sighting = {hash, frame_};
+  return seen;
 }
 
 float SdlVariantCache::degreesOf(const Key& key) { return float(key.turn) * turnStep(key.width, key.height); }
@@ -70,16 +77,17 @@ const SdlPicture* SdlVariantCache::make(const Key& key) {
       *key.image, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
   bake(*image, key.tint);
   const SdlPicture& picture = textures_.get(*image, key.toFade);
-  bytes_ += image->rgba.size();
-  entries_[key] = Entry{std::move(image), &picture, frame_};
+  // The upload holds the pixels now: the copy's own go, halving what a copy costs.
+  const size_t bytes = image->rgba.size();
+  image->rgba = {};
+  bytes_ += bytes;
+  entries_[key] = Entry{std::move(image), &picture, frame_, bytes};
   keepWithinBudget();
   return entries_.count(key) ? &picture : nullptr;
 }
 
 void SdlVariantCache::beginFrame() {
   ++frame_;
-  std::swap(wanted_, wantedBefore_);
-  wanted_.clear();
   if (frame_ % 30 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames) drop(it++);
@@ -95,15 +103,14 @@ void SdlVariantCache::keepWithinBudget() {
 }
 
 void SdlVariantCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
-  bytes_ -= it->second.image->rgba.size();
+  bytes_ -= it->second.bytes;
   textures_.release(*it->second.image);
   entries_.erase(it);
 }
 
 void SdlVariantCache::clear() {
   while (!entries_.empty()) drop(entries_.begin());
-  wanted_.clear();
-  wantedBefore_.clear();
+  std::fill(sightings_.begin(), sightings_.end(), Sighting{});
 }
 
 }  // namespace engine

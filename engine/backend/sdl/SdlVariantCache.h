@@ -16,9 +16,11 @@ class SdlTextureCache;
 // Pictures as they are drawn — stretched to a size, turned, mirrored, tinted — made once and
 // then copied as they are: the software renderer stretches and turns slowly, turns by making a
 // new surface on every call, and blends a tinted picture several times slower than a plain one.
-// A copy is made only the second frame in a row that asks for it, so a picture whose angle or
-// size changes every frame keeps the direct (slower) way and costs no copies it would use once. Copies unused for a while go, as do the oldest when the
-// cache passes its budget.
+// A copy is made only when the same picture, size and angle is asked for again within the
+// time a copy is kept (kUnusedFrames): a picture whose angle or size keeps changing keeps the
+// direct (slower) way and costs no copies it would use once, while the poses of a looping
+// animation (the pet's breathing) get theirs on its second round and make none after. Copies
+// unused for a while go, as do the oldest when the cache passes its budget.
 class SdlVariantCache {
 public:
   struct Key {
@@ -27,12 +29,13 @@ public:
     int turn = 0;               // angle in steps small enough to move no corner half a pixel
     bool flipX = false, flipY = false;
     std::uint32_t tint = 0xffffffff;  // RGBA, a byte each
-    bool toFade = false;              // an opaque copy the blitter fades by one alpha
+    bool toFade = false;              // faded as it is drawn (its alpha is not in the pixels)
     bool operator==(const Key&) const = default;
   };
 
   static constexpr size_t kBudgetBytes = size_t(48) << 20;
-  static constexpr std::uint64_t kUnusedFrames = 120;
+  // Ten seconds at 60 frames a second: longer than the pet's idle loop.
+  static constexpr std::uint64_t kUnusedFrames = 600;
 
   explicit SdlVariantCache(SdlTextureCache& textures) : textures_(textures) {}
   ~SdlVariantCache() { clear(); }
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<RasterImage> image;
     const SdlPicture* picture = nullptr;
     std::uint64_t lastUsed = 0;
+    size_t bytes = 0;
   };
 
   static float degreesOf(const Key& key);
@@ -64,10 +68,19 @@ private:
   void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
   void keepWithinBudget();
 
+  // Keys asked for without a copy, by hash, and the frame they were last asked in: a fixed
+  // table, so that asking allocates nothing.
+  struct Sighting {
+    size_t hash = 0;
+    std::uint64_t frame = 0;
+  };
+  static constexpr size_t kSightings = 4096;
+  bool seenBefore(const Key& key);
+
   SdlTextureCache& textures_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::vector<Key> wanted_, wantedBefore_;
-  std::uint64_t frame_ = 0;
+  std::vector<Sighting> sightings_ = std::vector<Sighting>(kSightings);
+  std::uint64_t frame_ = 1;  // a sighting in frame 0 is an empty slot
   size_t bytes_ = 0;
 };
 
