@@ -223,7 +223,7 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
   stripes("gen/redblue", {kRed, kBlue});
   sprite("wall", "gen/wall", {0, 0, 0}, {10.8f, 19.2f});  // its own size: not stretched
   SpriteRenderer& pet = sprite("pet", "gen/redblue", {-3, -6, 0}, {2, 2});
-  SpriteRenderer& speck = sprite("speck", "gen/redblue", {3, 7, 0}, {1, 1});
+  SpriteRenderer& mote = sprite("mote", "gen/redblue", {3, 7, 0}, {1, 1});
   SpriteRenderer& blink = sprite("blink", "gen/redblue", {-3, -6, 0}, {0.5f, 0.5f});
   image("hud", {0, 0}, {100, 100}, {0, 0, 1, 1});
   pet.transform().setEulerAngles({0, 0, 30});
@@ -235,12 +235,12 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
   for (int frame = 1; frame < 8; ++frame) {
     SCOPED_TRACE(frame);
     pet.transform().setPosition({-3 + 0.1f * float(frame), -6, 0});
-    speck.transform().setPosition({3, 7 - 0.05f * float(frame), 0});
+    mote.transform().setPosition({3, 7 - 0.05f * float(frame), 0});
     blink.gameObject().setActive(frame % 3 != 0);
     draw();
     ASSERT_TRUE(renderer.drewLastFrame());
     EXPECT_FALSE(renderer.drewWholeFrame());
-    EXPECT_EQ(renderer.changedAreas().size(), 2u) << "the pet and the speck are far apart";
+    EXPECT_EQ(renderer.changedAreas().size(), 2u) << "the pet and the mote are far apart";
     const std::vector<std::uint8_t> partial = pixels;
     renderer.redrawNextFrame();
     draw();
@@ -252,11 +252,11 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
 // A stretched picture fading out keeps one ready copy and takes its alpha as it is drawn.
 TEST_F(SdlRenderFixture, AStretchedPictureFadingOutShowsEachFramesAlpha) {
   stripes("gen/red", {kRed});
-  SpriteRenderer& speck = sprite("speck", "gen/red", {0, 0, 0}, {2, 2});
+  SpriteRenderer& mote = sprite("mote", "gen/red", {0, 0, 0}, {2, 2});
   for (int frame = 0; frame < 6; ++frame) {
     SCOPED_TRACE(frame);
     const float alpha = 1 - 0.15f * float(frame);
-    speck.setColor({1, 1, 1, alpha});
+    mote.setColor({1, 1, 1, alpha});
     draw();
     expectAt(270, 480, {int(std::lround(255 * alpha + 20 * (1 - alpha))), int(std::lround(30 * (1 - alpha))),
                         int(std::lround(40 * (1 - alpha)))},

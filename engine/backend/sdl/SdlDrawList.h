@@ -70,7 +70,7 @@ public:
   void swap(SdlDrawList& other) { commands_.swap(other.commands_); }
   // The rectangles whose pixels can differ between this frame and `last`, from move `from` on:
   // where the moves that changed were and are now, a few rectangles rather than one around all
-  // (a breathing pet and a drifting speck far from it stay two small areas). Moves both lists
+  // (a breathing pet and a drifting mote of dust far from it stay two small areas). Moves both lists
   // end with count as unchanged even when a move came or went before them.
   void changedAreas(const SdlDrawList& last, size_t from, int outputWidth, int outputHeight,
                     std::vector<SDL_Rect>& areas) const;

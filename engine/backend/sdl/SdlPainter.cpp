@@ -74,7 +74,7 @@ bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, 
                              int height, bool flipX, bool flipY, Color tint) const {
   if (width <= 0 || height <= 0) return false;
   // Only the tint's colour goes into the copy's pixels; its alpha fades the copy as it is drawn,
-  // so a picture fading in or out (a speck of dust, a closing panel) keeps one copy. An upright
+  // so a picture fading in or out (a mote of dust, a closing panel) keeps one copy. An upright
   // copy of an opaque picture stays opaque and fades on the blitter's fast one-alpha path.
   const bool fade = tint.a < 1;
   const Color baked = fade ? Color{tint.r, tint.g, tint.b, 1} : tint;
