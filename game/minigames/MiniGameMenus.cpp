@@ -84,8 +84,9 @@ void startMenu(engine::World& world, GameObject& canvas, MiniGameFrame& frame, c
   const int titleSize = look.title.size() > 12 ? 82 : 96;
   words(world, "StartTitle", card, {0, top}, {800, 140}, look.title, titleSize, look.accent);
   words(world, "StartHowTo", card, {0, top - 190}, {760, 200}, look.howToPlay, 44, scenes::kHudInk);
+  // The picture stays clear of the button row and of the sound light beside it.
   if (!look.landscape && !look.picture.empty())
-    uiPicture(world, "StartPicture", card.transform(), {0, -80}, {560, 370}, look.picture);
+    uiPicture(world, "StartPicture", card.transform(), {0, -75}, {410, 271}, look.picture);
   buttonRow(world, frame, card, "Start", look.landscape ? -250 : -330, frame.musicImage);
   // The little light by the sound button glows while the sound is on.
   frame.paligasi = &uiPicture(world, "paligasi", card.transform(), {250, look.landscape ? -120.f : -200.f}, {70, 70},
