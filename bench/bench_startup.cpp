@@ -275,12 +275,17 @@ void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
   session.pressAndRelease("StartPlay");
   session.frames(60);
   const long before = bench::heapAllocations();
-  long frames = 0;
+  long frames = 0, allocating = 0;
   for (auto _ : state) {
+    const long start = bench::heapAllocations();
     session.frames(1);
     ++frames;
+    if (bench::heapAllocations() != start) ++allocating;
   }
   state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(frames);
+  // Frames that allocated at all: a game's first sight of a picture, a sound started while the
+  // headless audio output records it, the game-over menu's first drawing.
+  state.counters["allocating_frames"] = double(allocating);
 }
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, whackamole, game::GameMiniMAnager::kWhackAMoleScene)
     ->Iterations(480)->Unit(benchmark::kMillisecond);

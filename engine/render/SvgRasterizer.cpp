@@ -211,10 +211,11 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::filesyste
     Log::warning("SvgRasterizer: scale " + std::to_string(scale) + " refused for " + describe(file, element));
     return nullptr;
   }
-  ImageKey key{file.string(), std::string(element), int(std::lround(scale * 1024))};
-  if (auto it = images_.find(key); it != images_.end()) return it->second;
+  const int scaleKey = int(std::lround(scale * 1024));
+  const std::tuple<std::string_view, std::string_view, int> seek{file.native(), element, scaleKey};
+  if (auto it = images_.find(seek); it != images_.end()) return it->second;
   auto image = render(file, element, scale);
-  images_.emplace(std::move(key), image);
+  images_.emplace(ImageKey{file.native(), std::string(element), scaleKey}, image);
   return image;
 }
 

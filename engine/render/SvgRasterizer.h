@@ -53,7 +53,8 @@ private:
 
   std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
   std::map<std::pair<std::string, std::string>, std::optional<Rect>, std::less<>> bounds_;
-  std::map<ImageKey, std::shared_ptr<const RasterImage>> images_;
+  // Looked up by views, so a picture found again costs no allocation.
+  std::map<ImageKey, std::shared_ptr<const RasterImage>, std::less<>> images_;
   std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, std::shared_ptr<const RasterImage>>>
       generated_;
   std::uint64_t generation_ = 1;
