@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -301,9 +302,13 @@ BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, dropthebox, game::GameMiniMAnager::kDrop
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)
     ->Iterations(480)->Unit(benchmark::kMillisecond);
 
-// A player's living room with the priciest piece of every category and made-up cheeks.
+// A player's living room with the priciest piece of every category and made-up cheeks, the
+// pet awake in it as it was left a moment ago.
 void furnished(engine::Prefs& prefs) {
   prefs.setInt("firstLaunch", 1);
+  prefs.setString("timeOnSaveEpoch", std::to_string(std::time(nullptr)));
+  prefs.setInt("isAwake", 1);
+  for (const char* need : {"eatValue", "playValue", "sleepValue", "wcValue"}) prefs.setFloat(need, 49);
   for (const char* slot : {"tv", "carpet", "wall", "floor", "picture"})
     prefs.setInt(std::string("living-room.") + slot + ".0._selectedItem", 4);
   for (const char* cheek : {"leviobraz", "desniobraz"}) {
@@ -319,7 +324,9 @@ void BM_FurnishedLivingRoomFrame(benchmark::State& state) {
     state.SkipWithError("the house did not start in a window");
     return;
   }
+  const long before = bench::heapAllocations();
   for (auto _ : state) session.frames(1);
+  countAllocations(state, before);
 }
 BENCHMARK(BM_FurnishedLivingRoomFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
 
