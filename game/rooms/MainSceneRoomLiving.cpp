@@ -42,7 +42,7 @@ void buildLivingRoom(MainSceneContext& ctx, RoomManager& room) {
   GameObject& living = roomGroup(world, "livingRoom", "", true);
   room.livingRoom = &living;
 
-  // The dressing mirror goes with the wardrobe button: both lead to the wardrobe corner.
+  // The mirror, shown with the wardrobe button, leads to the makeup scene.
   room.Open = &prop(world, "Open", living, "props/mirror", {930, 1190}, kBehindPetOrder, 0.5f);
   room.Guitar = &prop(world, "Guitar", living, "props/guitar", {925, 1700}, kInFrontOfPetOrder, 0.8f);
   buildConsole(world, living, room);

@@ -6,6 +6,7 @@
 #include "game/character/MainSceneCharacter.h"
 #include "game/core/MainScene.h"
 #include "game/makeup/LipsShown.h"
+#include "game/makeup/MakeupMirror.h"
 #include "game/customization/ArrangementManager.h"
 #include "game/customization/ArrangementUi.h"
 #include "game/customization/MainSceneFurniture.h"
@@ -37,6 +38,7 @@ void buildRooms(MainSceneContext& ctx) {
   buildCamera(world);
   placePoses(room);
   buildLivingRoom(ctx, room);
+  if (room.Open) MakeupMirror::attach(*room.Open);
   buildKitchen(ctx, room);
   buildFridgeDoor(room);
   buildWC(ctx, room);
