@@ -8,6 +8,7 @@
 #include "app/ScriptedInputs.h"
 #include "app/ShiftedClock.h"
 #include "app/WindowDriver.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
@@ -67,15 +69,21 @@ public:
     switch (step.kind) {
       case Step::Kind::Wait: return frames(step.frames);
       case Step::Kind::Click: return click(step.target);
-      case Step::Kind::Tap: return press(fromReference(step.x, step.y));
+      case Step::Kind::Tap: return tap(fromReference(step.x, step.y));
       case Step::Kind::Drag: return drag(step.from, step.to);
+      case Step::Kind::Press: return hold(step.from);
+      case Step::Kind::Move: return moveTo(step.to);
+      case Step::Kind::Release: return letGo();
       case Step::Kind::Send: return send(step);
       case Step::Kind::Key: driver_.backKey(); return frames(1);
       case Step::Kind::Focus: driver_.focus(step.focused); return frames(1);
       case Step::Kind::Clock: return moveClock(step.seconds);
       case Step::Kind::ExpectShown: return expectShown(step.target, true);
       case Step::Kind::ExpectHidden: return expectShown(step.target, false);
-      case Step::Kind::ExpectPref: return expectPref(step.target, step.argument);
+      case Step::Kind::ExpectPref:
+        return step.compare == Step::Compare::Equal ? expectPref(step.target, step.argument) : expectBound(step);
+      case Step::Kind::ExpectState: return expectState(step.target, step.argument);
+      case Step::Kind::ExpectText: return expectText(step.target, step.argument);
       case Step::Kind::ExpectLog: return expectLog(step.argument);
     }
     return fail("a step it cannot play");
@@ -92,10 +100,16 @@ private:
     return true;
   }
 
-  bool press(engine::Vec2 at) {
-    driver_.pointer(at, true);
+  void pointer(engine::Vec2 at, bool held) {
+    at_ = at;
+    held_ = held;
+    driver_.pointer(at, held);
+  }
+
+  bool tap(engine::Vec2 at) {
+    pointer(at, true);
     driver_.frame();
-    driver_.pointer(at, false);
+    pointer(at, false);
     return frames(1);
   }
 
@@ -111,7 +125,7 @@ private:
 
   bool click(const std::string& name) {
     const auto at = waitFor(name);
-    return at && press(*at);
+    return at && tap(*at);
   }
 
   std::optional<engine::Vec2> pointOf(const ScriptedInputs::Place& place) {
@@ -120,17 +134,31 @@ private:
   }
 
   bool drag(const ScriptedInputs::Place& from, const ScriptedInputs::Place& to) {
-    const auto start = pointOf(from);
-    const auto end = start ? pointOf(to) : std::nullopt;
-    if (!start || !end) return false;
-    driver_.pointer(*start, true);
+    return hold(from) && moveTo(to) && letGo();
+  }
+
+  bool hold(const ScriptedInputs::Place& place) {
+    const auto at = pointOf(place);
+    if (!at) return false;
+    pointer(*at, true);
     driver_.frame();
+    return true;
+  }
+
+  // Held or not, as the pointer was: a finger slides, a mouse hovers.
+  bool moveTo(const ScriptedInputs::Place& place) {
+    const auto end = pointOf(place);
+    if (!end) return false;
+    const engine::Vec2 start = at_;
     for (int i = 1; i <= kDragFrames; ++i) {
-      const float t = float(i) / kDragFrames;
-      driver_.pointer(*start + (*end - *start) * t, true);
+      pointer(start + (*end - start) * (float(i) / kDragFrames), held_);
       driver_.frame();
     }
-    driver_.pointer(*end, false);
+    return true;
+  }
+
+  bool letGo() {
+    pointer(at_, false);
     return frames(1);
   }
 
@@ -173,6 +201,34 @@ private:
     return fail("expected '" + key + "' stored as " + value + ", but it is " + storedText(prefs, key));
   }
 
+  bool expectBound(const Step& step) {
+    const engine::Prefs& prefs = engine::Prefs::active();
+    const bool above = step.compare == Step::Compare::Above;
+    const std::string wanted = std::string(above ? "above " : "below ") + step.argument;
+    if (!prefs.hasKey(step.target)) return fail("expected '" + step.target + "' " + wanted + ", but it is not stored");
+    const float bound = std::stof(step.argument);
+    float stored = prefs.getFloat(step.target, NAN);
+    if (std::isnan(stored) && prefs.getInt(step.target, INT_MIN) != INT_MIN) stored = float(prefs.getInt(step.target));
+    if (above ? stored > bound : stored < bound) return true;
+    return fail("expected '" + step.target + "' " + wanted + ", but it is " + storedText(prefs, step.target));
+  }
+
+  bool expectState(const std::string& name, const std::string& state) {
+    engine::GameObject* object = world_.findAny(name);
+    const engine::Animator* animator = object ? object->getComponent<engine::Animator>() : nullptr;
+    if (!animator) return fail("expected '" + name + "' in state '" + state + "', but it has no animation");
+    if (animator->currentStateName() == state) return true;
+    return fail("expected '" + name + "' in state '" + state + "', but it is in '" + animator->currentStateName() + "'");
+  }
+
+  bool expectText(const std::string& name, const std::string& words) {
+    engine::GameObject* object = world_.findAny(name);
+    const engine::Text* text = object ? object->getComponent<engine::Text>() : nullptr;
+    if (!text) return fail("expected '" + name + "' to show '" + words + "', but it has no text");
+    if (text->text() == words) return true;
+    return fail("expected '" + name + "' to show '" + words + "', but it shows '" + text->text() + "'");
+  }
+
   static std::string storedText(const engine::Prefs& prefs, const std::string& key) {
     if (const int whole = prefs.getInt(key, INT_MIN); whole != INT_MIN) return std::to_string(whole);
     if (const float real = prefs.getFloat(key, NAN); !std::isnan(real)) return std::to_string(real);
@@ -189,6 +245,8 @@ private:
   const std::string& source_;
   std::string& error_;
   int line_ = 0;
+  engine::Vec2 at_{};
+  bool held_ = false;
 };
 
 }  // namespace

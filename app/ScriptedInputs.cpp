@@ -98,6 +98,16 @@ bool readDrag(const std::string& line, ScriptedInputs::Step& step, std::string& 
   return true;
 }
 
+bool readPlace(const std::string& line, const char* what, ScriptedInputs::Place& out, std::string& reason) {
+  const auto at = place(after(line, 1));
+  if (!at) {
+    reason = std::string(what) + " takes a place (a name, or x 0 to 1080 and y 0 to 1920)";
+    return false;
+  }
+  out = *at;
+  return true;
+}
+
 bool readSend(const std::vector<std::string>& w, ScriptedInputs::Step& step, std::string& reason) {
   if (w.size() < 3 || w.size() > 4) {
     reason = "send takes an object, an operation and at most one argument";
@@ -138,11 +148,20 @@ bool readExpect(const std::string& line, const std::vector<std::string>& w, Scri
     step.kind = Kind::ExpectPref;
     step.target = w[2];
     step.argument = w[3];
+  } else if (what == "pref" && w.size() == 5 && (w[3] == "above" || w[3] == "below") && number<float>(w[4])) {
+    step.kind = Kind::ExpectPref;
+    step.target = w[2];
+    step.compare = w[3] == "above" ? ScriptedInputs::Step::Compare::Above : ScriptedInputs::Step::Compare::Below;
+    step.argument = w[4];
+  } else if ((what == "state" || what == "text") && w.size() > 3) {
+    step.kind = what == "state" ? Kind::ExpectState : Kind::ExpectText;
+    step.target = w[2];
+    step.argument = after(line, 3);
   } else if (what == "log" && w.size() > 2) {
     step.kind = Kind::ExpectLog;
     step.argument = after(line, 2);
   } else {
-    reason = "expect takes shown NAME, hidden NAME, pref KEY VALUE or log WORDS";
+    reason = "expect takes shown NAME, hidden NAME, pref KEY [above|below] VALUE, state NAME STATE, text NAME WORDS or log WORDS";
     return false;
   }
   return true;
@@ -168,6 +187,18 @@ std::optional<ScriptedInputs::Step> readStep(const std::string& line, std::strin
   } else if (w[0] == "drag") {
     step.kind = Kind::Drag;
     ok = readDrag(line, step, reason);
+  } else if (w[0] == "press") {
+    step.kind = Kind::Press;
+    ok = readPlace(line, "press", step.from, reason);
+  } else if (w[0] == "move") {
+    step.kind = Kind::Move;
+    ok = readPlace(line, "move", step.to, reason);
+  } else if (w[0] == "release") {
+    step.kind = Kind::Release;
+    if (w.size() != 1) {
+      reason = "release takes nothing: the finger lifts where it is";
+      ok = false;
+    }
   } else if (w[0] == "send") {
     step.kind = Kind::Send;
     ok = readSend(w, step, reason);
@@ -186,7 +217,7 @@ std::optional<ScriptedInputs::Step> readStep(const std::string& line, std::strin
   } else if (w[0] == "expect") {
     ok = readExpect(line, w, step, reason);
   } else {
-    reason = "unknown step '" + w[0] + "' (wait, click, tap, drag, send, key, focus, clock or expect)";
+    reason = "unknown step '" + w[0] + "' (wait, click, tap, drag, press, move, release, send, key, focus, clock or expect)";
     ok = false;
   }
   if (!ok) return std::nullopt;

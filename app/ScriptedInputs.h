@@ -25,6 +25,9 @@ class ScriptDriver;
 //                              screen, from its top-left corner
 //   drag Apple to Character    press on the first place, move to the second over 10 frames,
 //                              release; a place is a name or "x y" as for tap
+//   press Shower               the finger goes down on a place and stays down
+//   move 540 900               the pointer moves there over 10 frames, held or not
+//   release                    the finger lifts where it is
 //   send Managers addXp 25     call an operation on an active object's components, with an
 //                              optional whole number, number or word
 //   key escape                 the back key
@@ -32,7 +35,10 @@ class ScriptDriver;
 //   clock +3600                the device clock moves on by that many seconds
 //   expect shown Kitchen       checks: an object is active in the scene, or is not;
 //   expect hidden QuitPanel
-//   expect pref coins 120      a stored value (whole number, number or word);
+//   expect pref coins 120      a stored value (whole number, number or word), or a number
+//   expect pref eatValue above 40   above or below a bound;
+//   expect state Character Bathing end   the current state of an object's animation;
+//   expect text PrviText 1     the words a UI text shows;
 //   expect log level 2         a log line holds these words
 class ScriptedInputs {
 public:
@@ -42,14 +48,20 @@ public:
     float x = 0, y = 0;
   };
   struct Step {
-    enum class Kind { Wait, Click, Tap, Drag, Send, Key, Focus, Clock, ExpectShown, ExpectHidden, ExpectPref, ExpectLog };
+    enum class Kind {
+      Wait, Click, Tap, Drag, Press, Move, Release, Send, Key, Focus, Clock,
+      ExpectShown, ExpectHidden, ExpectPref, ExpectState, ExpectText, ExpectLog
+    };
+    // How expect pref compares the stored value with the written one.
+    enum class Compare { Equal, Above, Below };
     Kind kind = Kind::Wait;
     int line = 0;        // in the script, for messages
     int frames = 0;      // wait
     std::string target;  // click, send, expect shown/hidden: the object; expect pref: the key
     float x = 0, y = 0;  // tap
-    Place from, to;      // drag
-    std::string operation, argument;  // send; expect pref and log: the value or words
+    Place from, to;      // drag; press: from; move: to
+    std::string operation, argument;  // send; expect pref, state and log: the value or words
+    Compare compare = Compare::Equal;  // expect pref
     bool focused = false;             // focus
     int64_t seconds = 0;              // clock
   };

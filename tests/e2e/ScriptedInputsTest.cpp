@@ -64,6 +64,31 @@ TEST(ScriptedInputs, ReadsDragsKeysFocusClockAndChecks) {
   EXPECT_EQ(steps[9].line, 10);
 }
 
+TEST(ScriptedInputs, ReadsAHeldFingerAndTheChecksOfBoundsStatesAndTexts) {
+  std::string error;
+  const auto script = ScriptedInputs::parse(
+      "press Sapun\nmove 540 900\nrelease\nexpect pref eatValue above 40\nexpect pref xp below 2.5\n"
+      "expect state Character Bathing end\nexpect text PrviText 1\n",
+      "j.txt", error);
+  ASSERT_TRUE(script) << error;
+  using Step = ScriptedInputs::Step;
+  const auto& steps = script->steps();
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[0].kind, Step::Kind::Press);
+  EXPECT_EQ(steps[0].from.name, "Sapun");
+  EXPECT_EQ(steps[1].kind, Step::Kind::Move);
+  EXPECT_FLOAT_EQ(steps[1].to.y, 900);
+  EXPECT_EQ(steps[2].kind, Step::Kind::Release);
+  EXPECT_EQ(steps[3].compare, Step::Compare::Above);
+  EXPECT_EQ(steps[3].argument, "40");
+  EXPECT_EQ(steps[4].compare, Step::Compare::Below);
+  EXPECT_EQ(steps[5].kind, Step::Kind::ExpectState);
+  EXPECT_EQ(steps[5].target, "Character");
+  EXPECT_EQ(steps[5].argument, "Bathing end");
+  EXPECT_EQ(steps[6].kind, Step::Kind::ExpectText);
+  EXPECT_EQ(steps[6].argument, "1");
+}
+
 TEST(ScriptedInputs, NamesTheFileLineAndProblemOfAScriptItCannotUse) {
   struct Case {
     const char* text;
@@ -91,6 +116,12 @@ TEST(ScriptedInputs, NamesTheFileLineAndProblemOfAScriptItCannotUse) {
       {"expect shown\n", "s.txt:1: expect takes shown NAME"},
       {"expect pref coins\n", "s.txt:1: expect takes"},
       {"expect colour red\n", "s.txt:1: expect takes"},
+      {"expect pref coins about 3\n", "s.txt:1: expect takes"},
+      {"expect pref coins above lots\n", "s.txt:1: expect takes"},
+      {"expect state Character\n", "s.txt:1: expect takes"},
+      {"press\n", "s.txt:1: press takes a place"},
+      {"move 540 3000\n", "s.txt:1: move takes a place"},
+      {"release now\n", "s.txt:1: release takes nothing"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -130,7 +161,8 @@ TEST(ScriptedInputs, HeadlessChecksGoOnWhenTheyHoldAndNameTheLineAndWhatWasThere
   std::string error;
   const auto walk = ScriptedInputs::parse(
       "click ButtonClick\nwait 15\nexpect shown livingRoom\nexpect hidden QuitPanel\nexpect pref coins 120\n"
-      "click EatButton\nexpect shown Kitchen\nexpect pref lastLoadedRoom 1\nfocus lost\nexpect pref firstLaunch 1\n"
+      "click EatButton\nexpect shown Kitchen\nexpect pref lastLoadedRoom 1\nexpect text PrviText 0\n"
+      "expect pref coins above 119.5\nfocus lost\nexpect pref firstLaunch 1\n"
       "focus gained\n",
       "walk", error);
   ASSERT_TRUE(walk) << error;
@@ -148,6 +180,10 @@ TEST(ScriptedInputs, HeadlessChecksGoOnWhenTheyHoldAndNameTheLineAndWhatWasThere
       {"expect pref neverStored 1", "s:1: expected 'neverStored' stored as 1, but it is not stored"},
       {"expect log words nobody wrote", "s:1: expected a log line with 'words nobody wrote', but none has it"},
       {"clock +60", "s:1: this run has no device clock a script may move"},
+      {"expect pref coins above 120", "s:1: expected 'coins' above 120, but it is 120"},
+      {"expect pref coins below 7", "s:1: expected 'coins' below 7, but it is 120"},
+      {"expect state Kitchen Fall", "s:1: expected 'Kitchen' in state 'Fall', but it has no animation"},
+      {"expect text Kitchen 1", "s:1: expected 'Kitchen' to show '1', but it has no text"},
   };
   for (const Case& c : cases) {
     const auto check = ScriptedInputs::parse(c.step, "s", error);
