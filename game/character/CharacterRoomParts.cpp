@@ -1,12 +1,18 @@
 #include "game/character/CharacterRoomParts.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/PuppetRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/base/UiParts.h"
+#include "game/character/AnimExpand.h"
 #include "game/character/GymBuilder.h"
 #include "game/character/ShadowScript.h"
 #include "game/character/PetTouch.h"
 #include "game/rooms/RoomManager.h"
+#include "game/rooms/Settingspan.h"
 
 namespace game {
 namespace {
@@ -19,12 +25,31 @@ void addPetShadow(engine::World& world, const RoomManager& room) {
   shadow->addComponent<ShadowScript>().refLeg = puppet->bone("leg_right");
 }
 
+constexpr engine::Vec2 kHaloSize{190, 190};
+
 }  // namespace
 
 void buildCharacterRoomParts(engine::World& world, RoomManager& room) {
   if (room.Zavesa) addCurtainDrag(*room.Zavesa, room);
   buildGymWorkOut(world, room);
   addPetShadow(world, room);
+}
+
+// The halo is the button's own animation, apart from the press squash its icon already plays.
+void buildSettingsExpand(engine::World& world, RoomManager& room) {
+  if (!room.settingsPanel) return;
+  engine::GameObject& button = room.settingsPanel->gameObject();
+  auto* click = button.getComponent<engine::Button>();
+  engine::GameObject* close = world.findAny("QuitSettings");
+  auto* closeClick = close ? close->getComponent<engine::Button>() : nullptr;
+  if (!click || !closeClick) return;
+  engine::GameObject& halo =
+      scenes::uiPicture(world, "SettingsHalo", button.transform(), {0, 0}, kHaloSize, "ui/settings_halo").gameObject();
+  auto& expand = button.addComponent<AnimExpand>();
+  expand.animator = &halo.addComponent<engine::Animator>(engine::AnimatorController::load("anim/settings_expand.json"));
+  expand.popUp = room.settingsPanel->SetPopUp;
+  click->addClick(expand, "onClick");
+  closeClick->addClick(expand, "onSecondClick");
 }
 
 }  // namespace game

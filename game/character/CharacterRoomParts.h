@@ -12,4 +12,7 @@ class RoomManager;
 // the gym's workouts.
 void buildCharacterRoomParts(engine::World& world, RoomManager& room);
 
+// The halo the settings button opens out into, once the button and its pop-up stand.
+void buildSettingsExpand(engine::World& world, RoomManager& room);
+
 }  // namespace game

@@ -81,6 +81,7 @@ void buildMainScene(engine::World& world) {
   buildNeedsHud(ctx);
   buildBedroomLights(ctx);
   buildSettings(ctx);
+  buildSettingsExpand(world, *bootstrap.getComponent<RoomManager>());
   buildGift(ctx);
   auto& arrangement = *bootstrap.getComponent<ArrangementManager>();
   auto& room = *bootstrap.getComponent<RoomManager>();

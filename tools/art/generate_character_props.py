@@ -1,5 +1,8 @@
 """Writes the pictures round the pet's reactions: the scratch marks it leaves on the screen, the
-thought bubble of its food prompt and the flame of a hard workout (assets/art/props/)."""
+thought bubble of its food prompt and the flame of a hard workout (assets/art/props/), and the
+halo the settings button opens out into (assets/art/ui/)."""
+
+import math
 
 from artkit import Svg, tone
 
@@ -38,12 +41,31 @@ def flame():
     return doc
 
 
+def settings_halo():
+    """Eight warm rays round an open middle, so the gear under it stays in sight."""
+    doc = Svg(200, 200, line_width=0)
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5)
+        x0, y0 = 100 + 62 * math.cos(a), 100 + 62 * math.sin(a)
+        x1, y1 = 100 + 92 * math.cos(a), 100 + 92 * math.sin(a)
+        doc.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="14" stroke-linecap="round"/>'
+                % (x0, y0, x1, y1, tone("butter", "base")))
+        doc.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
+                % (x0, y0, x1, y1, tone("butter", "light")))
+    doc.add('<circle cx="100" cy="100" r="58" fill="none" stroke="%s" stroke-width="5" opacity="0.7"/>'
+            % tone("butter", "light"))
+    return doc
+
+
 PICTURES = {"scratch": scratch, "thought_bubble": thought_bubble, "flame": flame}
+UI_PICTURES = {"settings_halo": settings_halo}
 
 
 def main():
     for name, build in sorted(PICTURES.items()):
         build().save("props/%s.svg" % name)
+    for name, build in sorted(UI_PICTURES.items()):
+        build().save("ui/%s.svg" % name)
 
 
 if __name__ == "__main__":

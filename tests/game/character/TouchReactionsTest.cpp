@@ -2,6 +2,7 @@
 // row of pats, the belly's pokes and cuddles, the feet, tail and eyes, and the curtain.
 
 #include "TouchHouse.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -195,6 +196,21 @@ TEST_F(Touch, TheCurtainSlidesBetweenItsLimitsAndSpringsOpenExceptOnTheToilet) {
   const engine::Vec3 shut = curtain.transform().position();
   tap(curtain);
   EXPECT_TRUE(curtain.transform().position() == shut) << "the visit keeps it drawn";
+}
+
+TEST_F(Touch, TheSettingsButtonOpensOutWhileThePopUpIsOpenAndFoldsAwayWithTheConsoleBack) {
+  startHouse();
+  engine::Animator& halo = *object("SettingsHalo").getComponent<engine::Animator>();
+  room().KonzolaGasi();
+  game.click("SettingsButton");
+  game.step(1);
+  EXPECT_EQ(halo.currentStateName(), "Anim click");
+  EXPECT_EQ(petState(), "Settings");
+  game.click("QuitSettings");
+  game.step(1);
+  EXPECT_EQ(halo.currentStateName(), "pocetno");
+  EXPECT_EQ(petState(), "1_Idle") << "not held in the panel pose once the pop-up is gone";
+  EXPECT_TRUE(room().konzola->enabled());
 }
 
 TEST_F(Touch, WakingUpSaysHello) {

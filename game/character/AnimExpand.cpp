@@ -1,0 +1,23 @@
+#include "game/character/AnimExpand.h"
+
+#include "engine/animation/Animator.h"
+#include "game/base/Managers.h"
+#include "game/rooms/HouseView.h"
+#include "game/rooms/RoomManager.h"
+
+namespace game {
+
+void AnimExpand::onClick() {
+  HouseView::playOnPet("Settings");
+  if (animator) animator->Play("Anim click");
+}
+
+// The pop-up's close has already sent the pet back to its idle; the panel pose is for a pet
+// the pop-up still holds, or it would stand frozen in it.
+void AnimExpand::onSecondClick() {
+  if (animator) animator->Play("pocetno");
+  if (HouseView::shown(popUp)) HouseView::playOnPet("Settings");
+  if (RoomManager* room = Managers::Room()) room->KonzolaPali();
+}
+
+}  // namespace game
