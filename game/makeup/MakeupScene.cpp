@@ -21,6 +21,7 @@
 #include "game/makeup/SminkaSelect.h"
 #include "game/makeup/SminkanjeManager.h"
 #include "game/character/PetPuppet.h"
+#include "game/character/Rotateheadsminka.h"
 
 namespace game {
 namespace {
@@ -152,10 +153,13 @@ GameObject& palette(engine::World& world, const char* name, const char* kind, st
 void buildMakeupScene(engine::World& world) {
   engine::Camera::createFlatMain(world, 9.6f, 10).setClipPlanes(0.3f, 100);
   sprite(world, "Background", nullptr, {0, 0, 10}, "rooms/wardrobe", -100);
-  sprite(world, "Vanity", nullptr, {0, -4.2f, 5}, "makeup/vanity", -50, 1.05f);
+  GameObject& vanity = sprite(world, "Vanity", nullptr, {0, -4.2f, 5}, "makeup/vanity", -50, 1.05f);
   GameObject& shopObject = world.createObject("SminkanjeManager");
   auto& select = shopObject.addComponent<SminkaSelect>();
   const Pet pet = buildPet(world, select);
+  // The pet keeps its face to the vanity's mirror, so the parts being made up hold still.
+  if (engine::Transform* head = pet.object->transform().find("body/head"))
+    head->gameObject().addComponent<Rotateheadsminka>().target = &vanity.transform();
   auto& shop = shopObject.addComponent<SminkanjeManager>();
   shop.sminkaa = &select;
   select.usta = &palette(world, "usta", "lipstick", shop.KarminLista, pet.anim, true);

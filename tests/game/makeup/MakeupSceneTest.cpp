@@ -1,7 +1,12 @@
 // The makeup scene built by its real builder: the shop's locks and coins, and the colouring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Resources.h"
@@ -156,6 +161,23 @@ TEST_F(MakeupScene, CoinsAddedHereAreWrittenForTheHouse) {
   EXPECT_EQ(shop().MainCoin, 55);
   EXPECT_EQ(game.prefs().getInt("coins"), 55);
   EXPECT_EQ(shop().PareMainText->text(), "55");
+}
+
+// Whatever the pet's clip does with its head, the head faces the mirror below it: upright, and
+// nodding toward the mirror rather than tipping as the clip would.
+TEST_F(MakeupScene, ThePetKeepsItsFaceToTheMirror) {
+  open();
+  engine::Transform& head = *object("Character").transform().find("body/head");
+  engine::Animator& pet = *object("Character").getComponent<engine::Animator>();
+  const float mirrorX = object("Vanity").transform().position().x;
+  for (const char* state : {"1_Idle", "Head Touch2", "Right Leg"}) {
+    pet.Play(state);
+    for (int frame = 0; frame < 20; ++frame) {
+      game.step(1);
+      const float expected = std::clamp(-(mirrorX - head.position().x) * 6, -18.f, 18.f);
+      ASSERT_NEAR(std::remainder(head.localEulerAngles().z - expected, 360.f), 0, 0.05f) << state << " frame " << frame;
+    }
+  }
 }
 
 }  // namespace
