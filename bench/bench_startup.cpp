@@ -12,7 +12,10 @@
 //     each to be no slower than the idle living room by more than 20 %, with the heap
 //     allocations of a steady frame counted (to be 0);
 //   - a furnished living room (the priciest piece of every category, made-up cheeks) and the
-//     makeup scene with a palette out, at 1080 x 1920.
+//     makeup scene with a palette out, at 1080 x 1920;
+//   - care at 1080 x 1920: the shop's full fruit page, a food dragged about before the pet's
+//     mouth, the shower held over a pet in a full coat of foam (allocations counted), and the
+//     teeth scene from the house to its first drawn frame.
 // Process-level figures (from exec to the first frame, peak memory of a minute's play) are
 // measured by bench/startup_times.sh.
 //
@@ -22,100 +25,28 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cmath>
 #include <ctime>
-#include <memory>
 #include <string>
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/GameSession.h"
 #include "engine/animation/Animator.h"
-#include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SvgRasterizer.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/RectTransform.h"
-#include "game/base/Managers.h"
 #include "game/base/SceneIds.h"
+#include "game/hygiene/SoapBubbles.h"
 #include "game/minigames/GameMiniMAnager.h"
-#include "game/scenes/GameScenes.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60;
+using bench::Session;
+
 // The pet's idle, 4 s at 60 frames a second. Its poses get their ready copies on its second
 // round, so steady frames are those after two.
 constexpr int kIdleCycle = 240;
-
-// The game on a fresh in-memory store, in a hidden window of the given size; every cache of
-// pictures starts empty, as in a new process.
-class Session {
-public:
-  Session(int width, int height, void (*prepare)(engine::Prefs&) = nullptr) : prefs_(engine::Prefs::inMemory()) {
-    if (prepare) prepare(*prefs_);
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::Log::setEcho(false);
-    engine::Resources::reset();
-    engine::SvgRasterizer::shared().clear();
-    engine::Screen::reset();
-    engine::Prefs::setActive(prefs_.get());
-    game::Managers::resetStatics();
-    world_ = std::make_unique<engine::World>();
-    game::scenes::registerGameScenes(*world_);
-    app_ = std::make_unique<engine::SdlApp>(*world_, engine::SdlAppOptions{.width = width,
-                                                                            .height = height,
-                                                                            .vsync = false,
-                                                                            .audio = false,
-                                                                            .softwareRenderer = true,
-                                                                            .hidden = true});
-  }
-  ~Session() {
-    app_.reset();
-    world_.reset();
-    engine::Prefs::setActive(nullptr);
-  }
-
-  bool ok() const { return app_->ok(); }
-  engine::World& world() { return *world_; }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) app_->frame(kFrame);
-  }
-  bool frameUntil(const char* element, int limit) {
-    for (int i = 0; i < limit; ++i, frames(1))
-      if (world_->find(element)) return true;
-    return false;
-  }
-  // The house, with the managers started and every picture of the view rasterised.
-  bool enterHouse() {
-    world_->loadScene(game::scenes::kMainSceneName);
-    frames(2);
-    const auto* managers = world_->findAny("Managers")->getComponent<game::Managers>();
-    for (int i = 0; i < 30 && !managers->startupFinished(); ++i) frames(1);
-    frames(30);
-    return managers->startupFinished();
-  }
-  void pressAndRelease(const char* element) {
-    const engine::Vec2 centre = world_->find(element)->getComponent<engine::RectTransform>()->screenRect().center();
-    const engine::Vec2 at = app_->toWindow(centre);
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = int(at.x);
-      event.button.y = int(at.y);
-      SDL_PushEvent(&event);
-      frames(1);
-    }
-  }
-
-private:
-  std::unique_ptr<engine::Prefs> prefs_;
-  std::unique_ptr<engine::World> world_;
-  std::unique_ptr<engine::SdlApp> app_;
-};
 
 void countAllocations(benchmark::State& state, long before) {
   state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(state.iterations());
@@ -349,6 +280,91 @@ void BM_MakeupSceneFrame(benchmark::State& state) {
   for (auto _ : state) session.frames(1);
 }
 BENCHMARK(BM_MakeupSceneFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
+
+// Care at the large window; each steady case starts in its room with the views rasterised.
+bool careRoom(Session& session, benchmark::State& state, const char* operation) {
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return false;
+  }
+  session.world().findAny("Managers")->sendMessage(operation);
+  session.frames(2 * kIdleCycle);
+  return true;
+}
+
+void BM_ShopFrame(benchmark::State& state) {
+  Session session(1080, 1920);
+  if (!careRoom(session, state, "goToSupermarket")) return;
+  const long before = bench::heapAllocations();
+  for (auto _ : state) session.frames(1);
+  countAllocations(state, before);
+}
+BENCHMARK(BM_ShopFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// The finger holds an apple and circles before the hungry pet's face, short of its mouth: the
+// food follows it, the head and pupils follow the food.
+void BM_FeedingDragFrame(benchmark::State& state) {
+  Session session(1080, 1920, [](engine::Prefs& prefs) { prefs.setString("_items", "food-fruits-1-Apple*3*"); });
+  if (!careRoom(session, state, "goToKitchen")) return;
+  const engine::Vec2 food = session.onScreen(session.world().findAny("PrvaSlika")->transform().position());
+  const engine::Vec2 mouth = session.onScreen(session.world().findAny("eatCollider")->transform().position());
+  const engine::Vec2 before_mouth = food + (mouth - food) * 0.6f;
+  session.mouse(SDL_MOUSEBUTTONDOWN, food);
+  session.frames(1);
+  long frame = 0;
+  for (int i = 0; i < 30; ++i, ++frame) {
+    session.mouse(SDL_MOUSEMOTION, food + (before_mouth - food) * (float(i) / 30));
+    session.frames(1);
+  }
+  const long before = bench::heapAllocations();
+  for (auto _ : state) {
+    const float turn = float(++frame) * 0.1f;
+    session.mouse(SDL_MOUSEMOTION, before_mouth + engine::Vec2{std::cos(turn), std::sin(turn)} * 60.f);
+    session.frames(1);
+  }
+  countAllocations(state, before);
+}
+BENCHMARK(BM_FeedingDragFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// Every bubble of the coat foamy, the shower head held and swept over the pet: drops fall and
+// rinse, the spray runs.
+void BM_FoamyShowerFrame(benchmark::State& state) {
+  Session session(1080, 1920);
+  if (!careRoom(session, state, "goToWC")) return;
+  for (engine::GameObject* bubble : game::bubbles::all(session.world())) game::bubbles::showFoam(*bubble, true);
+  const engine::Vec3 pet = session.world().findAny("Character")->transform().position();
+  session.mouse(SDL_MOUSEBUTTONDOWN, session.onScreen(session.world().findAny("Shower")->transform().position()));
+  session.frames(1);
+  long frame = 0;
+  const auto sweep = [&] {
+    const float x = std::sin(float(++frame) * 0.05f) * 1.4f;
+    session.mouse(SDL_MOUSEMOTION, session.onScreen(pet + engine::Vec3{x, 6, 0}));
+    session.frames(1);
+  };
+  for (int i = 0; i < 30; ++i) sweep();
+  const long before = bench::heapAllocations();
+  for (auto _ : state) sweep();
+  countAllocations(state, before);
+}
+BENCHMARK(BM_FoamyShowerFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// From the house to the teeth scene's first drawn frame, its pictures rasterised cold.
+void BM_TeethSceneFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Session session(1080, 1920);
+    if (!session.ok() || !session.enterHouse()) {
+      state.SkipWithError("the house did not start in a window");
+      break;
+    }
+    engine::SvgRasterizer::shared().clear();
+    const auto start = std::chrono::steady_clock::now();
+    session.world().loadScene(game::scenes::kTeethSceneIndex);
+    session.frames(1);
+    state.SetIterationTime(secondsSince(start));
+    if (!session.world().find("Cetkica")) state.SkipWithError("the teeth scene did not come");
+  }
+}
+BENCHMARK(BM_TeethSceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 
