@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/character/CharacterSoundPlayer.h"
 #include "game/character/HeadTouch.h"
+#include "game/rooms/Settingspan.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/SleepManager.h"
@@ -211,6 +212,13 @@ TEST_F(Touch, TheSettingsButtonOpensOutWhileThePopUpIsOpenAndFoldsAwayWithTheCon
   EXPECT_EQ(halo.currentStateName(), "pocetno");
   EXPECT_EQ(petState(), "1_Idle") << "not held in the panel pose once the pop-up is gone";
   EXPECT_TRUE(room().konzola->enabled());
+
+  game.click("SettingsButton");
+  game.step(1);
+  game.harness().backKey();
+  game.step(2);
+  EXPECT_FALSE(shown(room().settingsPanel->SetPopUp));
+  EXPECT_EQ(halo.currentStateName(), "pocetno") << "closed by the back key, it folds too";
 }
 
 TEST_F(Touch, WakingUpSaysHello) {
