@@ -21,6 +21,10 @@ void SdlPainter::applyTint(const SdlPicture& picture, Color tint) {
 void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part,
                       bool flipX, bool flipY, Color tint) const {
   if (!picture || tint.a <= 0) return;
+  // A source that is the whole picture (a quad's texture at rest) is none: such a picture can
+  // come ready stretched or turned instead of through SDL's slow way.
+  if (source && source->x == 0 && source->y == 0 && source->w == picture.width && source->h == picture.height)
+    source = nullptr;
   if (list_) {
     SdlDrawCommand command;
     command.picture = picture;
