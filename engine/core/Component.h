@@ -42,7 +42,8 @@ public:
   bool isRoutineRunning(RoutineHandle handle) const;
   bool isRoutineRunning(std::string_view name) const;
 
-  // Delayed and repeated calls of this component's operations by name.
+  // Delayed and repeated calls of this component's operations by name. Unlike routines they
+  // outlive the object's deactivation: only cancelling or destroying the component ends them.
   void invoke(std::string_view operation, float delay);
   void invokeRepeating(std::string_view operation, float delay, float period);
   void cancelInvoke();

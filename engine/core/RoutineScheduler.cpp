@@ -38,7 +38,7 @@ void RoutineScheduler::step(size_t index) {
   ++resumeDepth_;
   slots_[index].executing = true;
   Routine::Handle frame = slots_[index].frame;
-  frame.resume();
+  Routine::innermost(frame).resume();
   // The vector may have grown while the routine ran: index again.
   Slot& slot = slots_[index];
   slot.executing = false;
@@ -51,8 +51,10 @@ void RoutineScheduler::step(size_t index) {
   stamp(slot);
 }
 
+const WaitState& RoutineScheduler::waitOf(const Slot& slot) { return Routine::innermost(slot.frame).promise().wait; }
+
 void RoutineScheduler::stamp(Slot& slot) {
-  const WaitState& w = slot.frame.promise().wait;
+  const WaitState& w = waitOf(slot);
   slot.issuedFrame = time_.frameCount();
   slot.issuedStep = time_.physicsSteps();
   if (w.kind == WaitKind::Seconds) slot.target = time_.time() + w.seconds;
@@ -100,13 +102,14 @@ size_t RoutineScheduler::runningCount() const {
 }
 
 bool RoutineScheduler::due(const Slot& s) const {
-  const WaitState& w = s.frame.promise().wait;
+  const WaitState& w = waitOf(s);
   bool laterFrame = s.issuedFrame < time_.frameCount();
   switch (w.kind) {
     case WaitKind::Seconds: return laterFrame && time_.time() + kTimeSlack >= s.target;
     case WaitKind::RealSeconds: return laterFrame && time_.realtime() + kTimeSlack >= s.target;
     case WaitKind::NextFrame: return laterFrame;
     case WaitKind::Until: return laterFrame && (!w.until || w.until());
+    case WaitKind::Ended: return !isRunning(RoutineHandle{w.routine});
     default: return false;
   }
 }
@@ -123,7 +126,7 @@ void RoutineScheduler::resumeWhere(Pred pred) {
 
 void RoutineScheduler::resumeAfterPhysicsStep() {
   resumeWhere([&](const Slot& s) {
-    return s.frame.promise().wait.kind == WaitKind::PhysicsStep && s.issuedStep < time_.physicsSteps();
+    return waitOf(s).kind == WaitKind::PhysicsStep && s.issuedStep < time_.physicsSteps();
   });
 }
 
@@ -132,7 +135,7 @@ void RoutineScheduler::resumeFrameWaits() {
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
-  resumeWhere([](const Slot& s) { return s.frame.promise().wait.kind == WaitKind::EndOfFrame; });
+  resumeWhere([](const Slot& s) { return waitOf(s).kind == WaitKind::EndOfFrame; });
 }
 
 void RoutineScheduler::compact() {

@@ -11,7 +11,8 @@ class Component;
 class Time;
 
 // Keeps every running routine of a world and resumes each when its wait is over.
-// A routine's frame is destroyed, never resumed, once it is stopped.
+// A routine's frame is destroyed, never resumed, once it is stopped. A slot holds the routine
+// that was started; the routines it awaits run inside it, and the innermost one's wait counts.
 class RoutineScheduler {
 public:
   explicit RoutineScheduler(const Time& time) : time_(time) {}
@@ -47,6 +48,7 @@ private:
     bool live() const { return frame && !cancelled; }
   };
 
+  static const WaitState& waitOf(const Slot& slot);
   void step(size_t index);
   void stamp(Slot& slot);
   void cancel(Slot& slot);

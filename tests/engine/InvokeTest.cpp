@@ -82,3 +82,36 @@ TEST_F(InvokeTest, UnknownOperationNamesAreLoggedNotFatal) {
   EXPECT_FALSE(p->call("NoSuchThing"));
   EXPECT_EQ(Log::count("NoSuchThing"), 3u);
 }
+
+namespace {
+class Waiter : public Component {
+public:
+  bool resumed = false;
+  Routine Later() {
+    co_await wait::seconds(0.1f);
+    resumed = true;
+  }
+};
+}  // namespace
+
+// The two forms differ on purpose: a delayed call belongs to the component and is ended only by
+// cancelling it or destroying the component; a routine belongs to the object's active life.
+TEST_F(InvokeTest, DelayedCallsOutliveDeactivationWhileRoutinesDoNot) {
+  auto& waiter = p->gameObject().addComponent<Waiter>();
+  w.tick(0.f);
+  journal().clear();
+  p->invoke("Ping", 0.1f);
+  waiter.startRoutine(waiter.Later());
+  p->gameObject().setActive(false);
+  journal().clear();
+  EXPECT_TRUE(p->isInvoking("Ping"));
+  run(0.2f);
+  EXPECT_EQ(pings(), 1) << "the delayed call reaches the component of an inactive object";
+  EXPECT_FALSE(waiter.resumed) << "the routine was destroyed with the deactivation";
+
+  p->gameObject().setActive(true);
+  p->invoke("Ping", 0.1f);
+  w.destroy(p->gameObject());
+  run(0.2f);
+  EXPECT_EQ(pings(), 1) << "destroying the component ends its delayed calls";
+}

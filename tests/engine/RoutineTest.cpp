@@ -162,3 +162,148 @@ TEST_F(RoutineTest, ARoutineMayStopItselfWhileRunning) {
   for (int i = 0; i < 3; ++i) w.tick(0.f);
   EXPECT_FALSE(s.isRoutineRunning("self"));
 }
+
+namespace {
+
+// Writes what each step of a nested sequence does, with the frame it ran in.
+class Sequence : public Component {
+public:
+  std::vector<std::string> log;
+  int innerFramesLeft = 0;  // frames of the innermost routine that are still alive
+  void note(const std::string& what) { log.push_back(what + "@" + std::to_string(time().frameCount())); }
+
+  struct Alive {
+    int* count;
+    explicit Alive(int* c) : count(c) { ++*count; }
+    ~Alive() { --*count; }
+  };
+  Routine Innermost() {
+    Alive alive(&innerFramesLeft);
+    note("innermost");
+    co_await wait::physics_step();
+    note("innermost after physics");
+    co_await wait::end_of_frame();
+    note("innermost at end of frame");
+  }
+  Routine Instant() {
+    note("instant");
+    co_return;
+  }
+  Routine Inner() {
+    note("inner");
+    co_await wait::seconds(0.1f);
+    note("inner after seconds");
+    co_await Instant();
+    co_await Innermost();
+    note("inner after innermost");
+  }
+  Routine Outer() {
+    note("outer");
+    co_await Inner();
+    note("outer after inner");
+    co_await wait::next_frame();
+    note("outer done");
+  }
+  Routine WaitsFor(RoutineHandle other, std::string label) {
+    co_await wait::ended(other);
+    note(label);
+  }
+  Routine StopsItsCallerFromInside() {
+    co_await wait::next_frame();
+    stopRoutine("outer");
+    co_await wait::next_frame();
+    ADD_FAILURE() << "the awaited routine resumed after its caller was stopped";
+  }
+  Routine CallsTheSelfStopper() {
+    co_await StopsItsCallerFromInside();
+    ADD_FAILURE() << "the caller resumed after it was stopped";
+  }
+};
+
+struct SequenceFixture : Fixture {
+  Sequence* seq = nullptr;
+  void SetUp() override {
+    Fixture::SetUp();
+    seq = &host->gameObject().addComponent<Sequence>();
+  }
+  std::string frame(int offset) const { return "@" + std::to_string(w.time().frameCount() + uint64_t(offset)); }
+};
+
+}  // namespace
+
+using AwaitedRoutineTest = SequenceFixture;
+
+TEST_F(AwaitedRoutineTest, AnAwaitedRoutineRunsAtOnceAndItsCallerGoesOnInTheFrameItEnds) {
+  const uint64_t f0 = w.time().frameCount();
+  auto at = [&](uint64_t f) { return "@" + std::to_string(f); };
+  RoutineHandle h = seq->startRoutine(seq->Outer(), "outer");
+  EXPECT_EQ(seq->log, (std::vector<std::string>{"outer" + at(f0), "inner" + at(f0)}));
+  EXPECT_EQ(w.routines().runningCount(), 1u) << "the awaited routine runs in its caller's slot";
+  for (int i = 0; i < 8; ++i) w.tick(0.02f);  // one physics step a frame
+  EXPECT_EQ(seq->log, (std::vector<std::string>{
+                          "outer" + at(f0),
+                          "inner" + at(f0),
+                          "inner after seconds" + at(f0 + 5),
+                          "instant" + at(f0 + 5),
+                          "innermost" + at(f0 + 5),
+                          "innermost after physics" + at(f0 + 6),
+                          "innermost at end of frame" + at(f0 + 6),
+                          "inner after innermost" + at(f0 + 6),
+                          "outer after inner" + at(f0 + 6),
+                          "outer done" + at(f0 + 7),
+                      }));
+  EXPECT_FALSE(seq->isRoutineRunning(h));
+  EXPECT_EQ(seq->innerFramesLeft, 0);
+}
+
+TEST_F(AwaitedRoutineTest, StoppingOrDeactivatingTheCallerDestroysTheRoutinesItAwaits) {
+  for (int pass = 0; pass < 2; ++pass) {
+    seq->log.clear();
+    seq->startRoutine(seq->Outer(), "outer");
+    for (int i = 0; i < 10; ++i) w.tick(0.01f);  // now inside Innermost, waiting for a physics step
+    ASSERT_EQ(seq->innerFramesLeft, 1);
+    EXPECT_TRUE(seq->isRoutineRunning("outer"));
+    if (pass == 0)
+      seq->stopRoutine("outer");
+    else
+      seq->gameObject().setActive(false);
+    EXPECT_EQ(seq->innerFramesLeft, 0) << "pass " << pass;
+    EXPECT_EQ(w.routines().runningCount(), 0u);
+    seq->gameObject().setActive(true);
+    const size_t steps = seq->log.size();
+    for (int i = 0; i < 20; ++i) w.tick(0.01f);
+    EXPECT_EQ(seq->log.size(), steps) << "nothing of the stopped sequence resumes";
+  }
+}
+
+TEST_F(AwaitedRoutineTest, AnAwaitedRoutineMayStopItsCaller) {
+  seq->startRoutine(seq->CallsTheSelfStopper(), "outer");
+  for (int i = 0; i < 4; ++i) w.tick(0.f);
+  EXPECT_FALSE(seq->isRoutineRunning("outer"));
+  EXPECT_EQ(w.routines().runningCount(), 0u);
+}
+
+TEST_F(AwaitedRoutineTest, WaitEndedGoesOnOnceTheOtherRoutineFinishesIsStoppedOrLosesItsOwner) {
+  auto& other = w.createObject("other").addComponent<Host>();
+  w.tick(0.f);
+  const uint64_t f0 = w.time().frameCount();
+  RoutineHandle finishing = other.startRoutine(other.Seconds(0.05f));
+  RoutineHandle stopped = other.startRoutine(other.Forever(), "stopped");
+  seq->startRoutine(seq->WaitsFor(finishing, "finished"));
+  seq->startRoutine(seq->WaitsFor(stopped, "stopped"));
+  seq->startRoutine(seq->WaitsFor({}, "none"));
+  for (int i = 0; i < 5; ++i) w.tick(0.01f);
+  EXPECT_EQ(seq->log, (std::vector<std::string>{"none@" + std::to_string(f0 + 1),
+                                                "finished@" + std::to_string(f0 + 5)}))
+      << "a routine that ends before the waiter's turn lets it go on in the same frame";
+  other.stopRoutine("stopped");
+  w.tick(0.01f);
+  EXPECT_EQ(seq->log.back(), "stopped@" + std::to_string(f0 + 6));
+
+  seq->log.clear();
+  RoutineHandle owned = other.startRoutine(other.Forever());
+  seq->startRoutine(seq->WaitsFor(owned, "owner left"));
+  other.gameObject().setActive(false);
+  w.tick(0.f);
+  EXPECT_EQ(seq->log, std::vector<std::string>{"owner left@" + std::to_string(f0 + 7)});
+}
