@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/SdlWindowTest.h"
 
 using namespace engine;
 
@@ -30,23 +31,11 @@ private:
   std::vector<std::string>& journal_;
 };
 
-class SdlAppFixture : public ::testing::Test {
+class SdlAppFixture : public support::SdlWindowTest {
 protected:
-  SdlAppFixture() {
-    Screen::reset();
-    Application::reset();
-    w.setReportFocusAtStart(false);
-  }
-  ~SdlAppFixture() override {
-    app.reset();
-    Application::reset();
-    Screen::reset();
-  }
   void SetUp() override {
-    // A window nobody sees unless the run asks for a display driver itself.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    app = std::make_unique<SdlApp>(w, SdlAppOptions{.vsync = false, .audio = false, .softwareRenderer = true});
-    if (!app->ok()) GTEST_SKIP() << "SDL video cannot start here";
+    SdlWindowTest::SetUp();
+    if (IsSkipped()) return;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     w.createObject("hooks").addComponent<Hooks>(events);
     w.flushPending();
@@ -78,8 +67,6 @@ protected:
   }
 
   std::vector<std::string> events;
-  World w;
-  std::unique_ptr<SdlApp> app;
 };
 
 // Window pixels have their origin at the top-left; the game's at the bottom-left.

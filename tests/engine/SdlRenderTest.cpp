@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "support/SdlWindowTest.h"
 
 using namespace engine;
 
@@ -58,27 +59,20 @@ std::shared_ptr<Texture> stripes(const std::string& path, std::vector<Rgb> color
 // The default 540 x 960 window under SDL's software renderer; a camera showing 19.2 units
 // of height (50 pixels a unit, the origin at pixel 270, 480 from the top-left) and a canvas
 // at half scale.
-class SdlRenderFixture : public ::testing::Test {
+class SdlRenderFixture : public support::SdlWindowTest {
 protected:
   SdlRenderFixture() {
-    Screen::reset();
-    Application::reset();
     RenderSettings::reset();
     Resources::setAssetRoot(std::string(PC_FIXTURES_DIR) + "/render");
-    w.setReportFocusAtStart(false);
   }
   ~SdlRenderFixture() override {
     app.reset();
     Resources::reset();
     SvgRasterizer::shared().clear();
-    Application::reset();
-    Screen::reset();
   }
   void SetUp() override {
-    // A window nobody sees unless the run asks for a display driver itself.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    app = std::make_unique<SdlApp>(w, SdlAppOptions{.vsync = false, .audio = false, .softwareRenderer = true});
-    if (!app->ok()) GTEST_SKIP() << "SDL video cannot start here";
+    SdlWindowTest::SetUp();
+    if (IsSkipped()) return;
     w.system<Renderer>().setClearColor({20 / 255.f, 30 / 255.f, 40 / 255.f, 1});
     Camera::createFlatMain(w, 9.6f);
     canvas = &w.createObject("Canvas").addComponent<Canvas>();
@@ -131,8 +125,6 @@ protected:
     return false;
   }
 
-  World w;
-  std::unique_ptr<SdlApp> app;
   Canvas* canvas = nullptr;
   std::vector<std::uint8_t> pixels;
   int width = 0, height = 0;

@@ -16,8 +16,7 @@
 #include "game/plugin/Ads.h"
 #include "game/rooms/RoomManager.h"
 #include "game/plugin/PluginScenes.h"
-#include "support/HeadlessGame.h"
-#include "tests/support/TempDir.h"
+#include "support/SavedGame.h"
 
 namespace {
 
@@ -66,15 +65,13 @@ protected:
     game_.world().postCallback(Ads::kObjectName, "VideoEndedGood", reward);
     game_.step(1);
   }
-  int storedCoins() const { return engine::Prefs::openFile(file_)->getInt("coins", -1); }
+  int storedCoins() const { return saved_.onDisk()->getInt("coins", -1); }
   bool analyticsSent(const std::string& reward) {
     return game_.plugin().calls() == std::vector<Call>{{"FlurryCall2", {"VideoEnded***" + reward}}};
   }
 
-  support::TempDir dir_;
-  std::filesystem::path file_ = dir_.path() / "prefs.sqlite3";
-  std::unique_ptr<engine::Prefs> store_ = engine::Prefs::openFile(file_);
-  support::HeadlessGame game_{store_.get()};
+  support::SavedGame saved_;
+  support::HeadlessGame& game_ = saved_.game();
 };
 
 TEST_F(AdsRewardTest, TheGiftPays50CoinsStoredAndFlushedAndShownOnTheNextFrame) {

@@ -10,8 +10,7 @@
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/rooms/RoomManager.h"
-#include "support/HeadlessGame.h"
-#include "tests/support/TempDir.h"
+#include "support/SavedGame.h"
 
 using game::Managers;
 using support::at;
@@ -87,22 +86,18 @@ const Pet kAfterTheNight{kAtBedTime.eat - kEightHours / 400, kAtBedTime.play - k
 }  // namespace
 
 TEST(DayInTheLife, BackFromTheBackgroundAfterTheNightAndAFreshRunReadsTheSameState) {
-  support::TempDir dir;
-  const auto file = dir.path() / "prefs.sqlite3";
-  {
-    auto store = engine::Prefs::openFile(file);
-    HeadlessGame game(store.get());
-    firstDay(game);
-    expectPet(petStoredIn(*engine::Prefs::openFile(file)), kAtBedTime, "saved at 08:10");
+  support::SavedGame saved;
+  HeadlessGame& game = saved.game();
+  firstDay(game);
+  expectPet(petStoredIn(*saved.onDisk()), kAtBedTime, "saved at 08:10");
 
-    game.clock().advance(int64_t(kEightHours));
-    game.regainFocus();
-    // The routines still run, so the resume takes no extra point.
-    expectPet(petIn(game), kAfterTheNight, "back at 16:10");
-    game.loseFocus();
-  }
-  auto store = engine::Prefs::openFile(file);
-  HeadlessGame fresh(store.get());
+  game.clock().advance(int64_t(kEightHours));
+  game.regainFocus();
+  // The routines still run, so the resume takes no extra point.
+  expectPet(petIn(game), kAfterTheNight, "back at 16:10");
+  game.loseFocus();
+
+  HeadlessGame& fresh = saved.nextRun();
   fresh.clock().set(at(2024, 5, 20, 16, 10));
   fresh.load("MainScene");
   fresh.player().AutoLoadPlayerData();
@@ -110,15 +105,9 @@ TEST(DayInTheLife, BackFromTheBackgroundAfterTheNightAndAFreshRunReadsTheSameSta
 }
 
 TEST(DayInTheLife, ANewRunThroughTheStartSceneAppliesTheNightAway) {
-  support::TempDir dir;
-  const auto file = dir.path() / "prefs.sqlite3";
-  {
-    auto store = engine::Prefs::openFile(file);
-    HeadlessGame game(store.get());
-    firstDay(game);
-  }  // the app closes at 08:10
-  auto store = engine::Prefs::openFile(file);
-  HeadlessGame next(store.get());
+  support::SavedGame saved;
+  firstDay(saved.game());
+  HeadlessGame& next = saved.nextRun();  // the app closed at 08:10
   next.clock().set(at(2024, 5, 20, 16, 10));
   next.enterHouseFromStartScene();
   next.run(0.2f);
@@ -128,6 +117,6 @@ TEST(DayInTheLife, ANewRunThroughTheStartSceneAppliesTheNightAway) {
   expected.eat -= 1;
   expected.wc -= 1;
   expectPet(petIn(next), expected, "a new run at 16:10");
-  EXPECT_TRUE(next.world().findAny("Character")->transform().position() == Managers::Room()->PausePosition)
+  EXPECT_EQ(next.world().findAny("Character")->transform().position(), Managers::Room()->PausePosition)
       << "asleep outside the bedroom";
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "game/needs/SleepManager.h"
 #include "game/rooms/LightToggle.h"
-#include "tests/support/TempDir.h"
+#include "support/SavedGame.h"
 
 namespace rooms_test {
 namespace {
@@ -28,7 +28,7 @@ protected:
   }
 
   // What a fresh run of the app would read.
-  std::unique_ptr<engine::Prefs> onDisk() const { return engine::Prefs::openFile(file_); }
+  std::unique_ptr<engine::Prefs> onDisk() const { return saved_.onDisk(); }
 
   void enterHouse() {
     game::Ads::setBridge(&walker_.plugin());
@@ -51,10 +51,8 @@ protected:
     return names;
   }
 
-  support::TempDir dir_;
-  std::filesystem::path file_ = dir_.path() / "prefs.sqlite3";
-  std::unique_ptr<engine::Prefs> store_ = engine::Prefs::openFile(file_);
-  support::HeadlessGame walker_{store_.get()};
+  support::SavedGame saved_;
+  support::HeadlessGame& walker_ = saved_.game();
 };
 
 struct Visit {
@@ -106,9 +104,9 @@ TEST_F(HouseWalk, EveryRoomInTurnThenBedAndUpAndTheQuitPanelOpenedAndCancelled) 
   EXPECT_EQ(seen(), "livingRoom");
   if (lamp) {
     EXPECT_TRUE(walker_.player().isAwake) << "leaving the bedroom wakes the pet";
-    EXPECT_TRUE(room.Character->transform().position() == room.CharacterLivingRoomPostion);
+    EXPECT_EQ(room.Character->transform().position(), room.CharacterLivingRoomPostion);
   } else {
-    EXPECT_TRUE(room.Character->transform().position() == room.PausePosition) << "asleep outside the bedroom";
+    EXPECT_EQ(room.Character->transform().position(), room.PausePosition) << "asleep outside the bedroom";
   }
 
   // The player names the pet; the name waits for the next flush.

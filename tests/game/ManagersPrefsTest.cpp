@@ -4,7 +4,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/base/PrefsManager.h"
-#include "support/HeadlessGame.h"
+#include "support/SavedGame.h"
 #include "tests/support/TempDir.h"
 
 using game::PrefsManager;
@@ -59,14 +59,13 @@ TEST(PrefsManagerSetBool, StoresOneAndZeroWithoutFlushing) {
 }
 
 TEST(PrefsManagerFlush, LosingFocusFlushesPendingWritesAndRegainingItWritesNothing) {
-  support::TempDir dir;
-  auto store = engine::Prefs::openFile(dir.path() / "prefs.sqlite3");
-  support::HeadlessGame game(store.get());
+  support::SavedGame saved;
+  support::HeadlessGame& game = saved.game();
   game.world().registerScene(5, "PrefsOnly", [](engine::World& w) { w.createObject("Prefs").addComponent<PrefsManager>(); });
   game.load("PrefsOnly");
-  auto stored = [&] { return engine::Prefs::openFile(dir.path() / "prefs.sqlite3")->getString("CharacterName"); };
+  auto stored = [&] { return saved.onDisk()->getString("CharacterName"); };
 
-  store->setString("CharacterName", "Momo");
+  saved.store().setString("CharacterName", "Momo");
   game.regainFocus();
   EXPECT_EQ(stored(), "");
   game.loseFocus();

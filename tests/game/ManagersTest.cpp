@@ -14,8 +14,7 @@
 #include "game/feeding/FoodShelfManager.h"
 #include "game/rooms/RoomManager.h"
 #include "game/scenes/MainSceneParts.h"
-#include "support/HeadlessGame.h"
-#include "tests/support/TempDir.h"
+#include "support/SavedGame.h"
 
 using game::IGameManager;
 using game::Managers;
@@ -86,33 +85,33 @@ TEST(ManagersStartup, AManagerThatStartsLateDelaysTheEndByAsManyFramesWhileFrame
 
 class ManagersBrokenStart : public ::testing::Test {
 protected:
+  static void earlierRun(const std::filesystem::path& file) {
+    auto store = engine::Prefs::openFile(file);
+    store->setInt("firstLaunch", 1);
+    store->setInt("coins", 321);
+    store->setFloat("eatValue", 64);
+    store->setInt("lastLoadedRoom", 3);
+    store->save();
+  }
   void SetUp() override {
-    store_ = engine::Prefs::openFile(saves_.path() / "prefs.sqlite3");
-    store_->setInt("firstLaunch", 1);
-    store_->setInt("coins", 321);
-    store_->setFloat("eatValue", 64);
-    store_->setInt("lastLoadedRoom", 3);
-    store_->save();
     assets_.copyFrom(std::filesystem::path(PC_ASSETS_DIR) / "Items.json", "Items.json");
     assets_.copyFrom(std::filesystem::path(PC_ASSETS_DIR) / "tuning/needs.json", "tuning/needs.json");
   }
 
   // Starts the house on the broken assets, plays a while, leaves and closes the run.
   void startAndLeave(const std::function<void(HeadlessGame&)>& check) {
-    {
-      HeadlessGame game(store_.get());
-      engine::Resources::setAssetRoot(assets_.path());
-      game.load("MainScene");
-      game.run(2.f);
-      game.loseFocus();
-      game.regainFocus();
-      check(game);
-    }
-    store_.reset();
+    HeadlessGame& game = saved_.game();
+    engine::Resources::setAssetRoot(assets_.path());
+    game.load("MainScene");
+    game.run(2.f);
+    game.loseFocus();
+    game.regainFocus();
+    check(game);
+    saved_.close();
   }
 
   void expectSaveUnchanged() {
-    auto reopened = engine::Prefs::openFile(saves_.path() / "prefs.sqlite3");
+    auto reopened = saved_.onDisk();
     EXPECT_EQ(reopened->getInt("coins"), 321);
     EXPECT_EQ(reopened->getFloat("eatValue"), 64.f);
     EXPECT_EQ(reopened->getInt("lastLoadedRoom"), 3);
@@ -120,9 +119,8 @@ protected:
       EXPECT_FALSE(reopened->hasKey(written)) << written;
   }
 
-  support::TempDir saves_;
+  support::SavedGame saved_{earlierRun};
   support::TempDir assets_;
-  std::unique_ptr<engine::Prefs> store_;
 };
 
 TEST_F(ManagersBrokenStart, ABrokenCatalogueIsShownInWordsStopsTheStartAfterTheCatalogueAndSavesNothing) {

@@ -113,7 +113,7 @@ TEST_F(NeedRoutines, TheLongToiletVisitEndsWithTheFlushAndThePetBackOnItsFeet) {
   EXPECT_EQ(wc.value, 30.f + 61 - 1);
   EXPECT_FALSE(wc.numberTwo);
   EXPECT_FALSE(room.Wcznak->activeSelf());
-  EXPECT_TRUE(room.Character->transform().position() == room.CharacterWCPostion);
+  EXPECT_EQ(room.Character->transform().position(), room.CharacterWCPostion);
   // "Get out wc" starts, then the WC room's own idle choice in the same frame: the last wins.
   EXPECT_EQ(anim.currentStateName(), "1_Idle");
 }

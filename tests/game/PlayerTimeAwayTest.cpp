@@ -105,7 +105,7 @@ TEST(PlayerTimeAway, AnAsleepPetOutsideTheBedroomWaitsAtThePausePosition) {
   HeadlessGame game;
   storeSavedPet(game, at(2024, 3, 12, 10), 60, false);
   game.load("MainScene");
-  EXPECT_TRUE(game.world().findAny("Character")->transform().position() == game::Managers::Room()->PausePosition);
+  EXPECT_EQ(game.world().findAny("Character")->transform().position(), game::Managers::Room()->PausePosition);
 }
 
 TEST(PlayerTimeAway, ASaveByAnotherPartBetweenFocusChangesKeepsTheLastStampedTime) {

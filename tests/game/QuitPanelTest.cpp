@@ -6,7 +6,7 @@
 #include "game/data/InventoryManager.h"
 #include "game/rooms/Gift.h"
 #include "game/rooms/Settingspan.h"
-#include "tests/support/TempDir.h"
+#include "support/SavedGame.h"
 
 namespace rooms_test {
 namespace {
@@ -14,10 +14,8 @@ namespace {
 using game::Rooms;
 
 TEST(QuitPanel, OpensOverAPausedSilentHouseWithEverythingAlreadyOnDisk) {
-  support::TempDir dir;
-  const auto file = dir.path() / "prefs.sqlite3";
-  auto store = engine::Prefs::openFile(file);
-  support::HeadlessGame game(store.get());
+  support::SavedGame saved;
+  support::HeadlessGame& game = saved.game();
   game.load("MainScene");
   game.run(0.2f);
   game::RoomManager& room = *game::Managers::Room();
@@ -27,7 +25,7 @@ TEST(QuitPanel, OpensOverAPausedSilentHouseWithEverythingAlreadyOnDisk) {
   room.EDQuit(1);
   EXPECT_TRUE(room.OpenPause);
   EXPECT_TRUE(room.QuitPanel->activeInHierarchy());
-  EXPECT_TRUE(room.Character->transform().position() == room.PausePosition);
+  EXPECT_EQ(room.Character->transform().position(), room.PausePosition);
   for (const engine::GameObject* hidden : {room.HudIkoniceDole, room.Play, room.Guitar, room.MicObject, room.Volume,
                                            room.WarderobeIcon, room.ArrangeIcon, room.Open})
     EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
@@ -35,9 +33,9 @@ TEST(QuitPanel, OpensOverAPausedSilentHouseWithEverythingAlreadyOnDisk) {
   float voice = 0;
   game.player().KarakterZvuk->getFloat("TukVolume", voice);
   EXPECT_EQ(voice, -80.f);
-  auto saved = engine::Prefs::openFile(file);
-  EXPECT_EQ(saved->getInt("coins"), 77);
-  EXPECT_EQ(saved->getString("_items"), "food-fruits-1-Apple*1*");
+  auto onDisk = saved.onDisk();
+  EXPECT_EQ(onDisk->getInt("coins"), 77);
+  EXPECT_EQ(onDisk->getString("_items"), "food-fruits-1-Apple*1*");
 }
 
 TEST_F(RoomHouse, CancellingInTheLivingRoomPutsThePetAndItsThingsBack) {
@@ -46,7 +44,7 @@ TEST_F(RoomHouse, CancellingInTheLivingRoomPutsThePetAndItsThingsBack) {
   room().NoQuit();
   EXPECT_FALSE(room().OpenPause);
   EXPECT_FALSE(shown(room().QuitPanel));
-  EXPECT_TRUE(petPosition() == room().CharacterLivingRoomPostion);
+  EXPECT_EQ(petPosition(), room().CharacterLivingRoomPostion);
   for (const engine::GameObject* back : {room().HudIkoniceDole, room().Play, room().Guitar, room().MicObject,
                                          room().Volume, room().WarderobeIcon, room().ArrangeIcon, room().Open})
     EXPECT_TRUE(shown(back)) << back->name();
@@ -59,10 +57,10 @@ TEST_F(RoomHouse, CancellingWhileOnTheToiletPutsThePetBackOnTheToilet) {
   wc().value = 30;
   room().goToWC();
   room().EDQuit(1);
-  EXPECT_TRUE(petPosition() == room().PausePosition);
+  EXPECT_EQ(petPosition(), room().PausePosition);
   room().NoQuit();
-  EXPECT_TRUE(petPosition() == room().CharacterWCPostionToilet);
-  EXPECT_TRUE(petScale() == room().CharacterWCScaleToilet);
+  EXPECT_EQ(petPosition(), room().CharacterWCPostionToilet);
+  EXPECT_EQ(petScale(), room().CharacterWCScaleToilet);
   EXPECT_FALSE(shown(room().WarderobeIcon));
 }
 
@@ -72,7 +70,7 @@ TEST_F(RoomHouse, CancellingInTheBedroomWithThePetAsleepRestartsSleepAndKeepsThe
   room().EDQuit(1);
   game.step(1);
   room().NoQuit();
-  EXPECT_TRUE(petPosition() == room().CharacterBedRoomPostion);
+  EXPECT_EQ(petPosition(), room().CharacterBedRoomPostion);
   EXPECT_FALSE(shown(room().ArrangeIcon));
   EXPECT_EQ(petState(), "Sleep");
 }

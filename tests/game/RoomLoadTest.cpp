@@ -2,7 +2,7 @@
 
 #include "RoomTestHouse.h"
 #include "engine/resources/Material.h"
-#include "tests/support/TempDir.h"
+#include "support/SavedGame.h"
 
 namespace rooms_test {
 namespace {
@@ -10,10 +10,8 @@ namespace {
 using game::Rooms;
 
 TEST(RoomFirstStart, OpensTheLivingRoomByTheShortPathAndStoresRoomZeroUntilTheAppIsLeft) {
-  support::TempDir dir;
-  const auto file = dir.path() / "prefs.sqlite3";
-  auto store = engine::Prefs::openFile(file);
-  support::HeadlessGame game(store.get());
+  support::SavedGame saved;
+  support::HeadlessGame& game = saved.game();
   game.load("MainScene");
   game::RoomManager& room = *game::Managers::Room();
 
@@ -21,14 +19,14 @@ TEST(RoomFirstStart, OpensTheLivingRoomByTheShortPathAndStoresRoomZeroUntilTheAp
   for (const engine::GameObject* other : {room.Kitchen, room.WC, room.BedRoom}) EXPECT_FALSE(other->activeSelf());
   EXPECT_TRUE(room.playHighLight->activeSelf());
   EXPECT_EQ(room.currentArrangementCanvas, room.livingRoomArrangementCanvas);
-  EXPECT_TRUE(room.Character->transform().position() == room.CharacterLivingRoomPostion);
-  EXPECT_EQ(engine::Prefs::openFile(file)->getInt("lastLoadedRoom", -1), 0) << "flushed at once";
+  EXPECT_EQ(room.Character->transform().position(), room.CharacterLivingRoomPostion);
+  EXPECT_EQ(saved.onDisk()->getInt("lastLoadedRoom", -1), 0) << "flushed at once";
   EXPECT_FALSE(game.prefs().hasKey("firstLaunch"));
 
   game.run(0.2f);  // the reopening from the enable hook takes the same short path
   EXPECT_FALSE(game.prefs().hasKey("firstLaunch"));
   game.loseFocus();
-  EXPECT_EQ(engine::Prefs::openFile(file)->getInt("firstLaunch", -1), 1);
+  EXPECT_EQ(saved.onDisk()->getInt("firstLaunch", -1), 1);
 }
 
 // After the first time the app was left, the stored room's own operation opens it.
@@ -61,7 +59,7 @@ TEST_F(RoomHouse, LeavingTheAppInTheWardrobeReopensTheRoomItWasEnteredFrom) {
   startHouse({.room = int(Rooms::Kitchen)});
   room().gotoPresvlacenje();
   EXPECT_EQ(shownRoom(), "PresvlacenjeRoom");
-  EXPECT_TRUE(petPosition() == room().PresvlacenjePostion);
+  EXPECT_EQ(petPosition(), room().PresvlacenjePostion);
   EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), int(Rooms::Kitchen));
 
   game.loseFocus();

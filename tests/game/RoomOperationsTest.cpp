@@ -34,11 +34,11 @@ TEST_F(RoomHouse, TheWcAtExactlyThirtySendsThePetToTheToiletAndTheRiseEndsWithTh
   EXPECT_TRUE(wc().numberTwo);
   EXPECT_EQ(wc().incValue, 60.f);
   EXPECT_EQ(wc().value, 31.f) << "the rise takes its first point at once";
-  EXPECT_TRUE(petPosition() == room().CharacterWCPostionToilet);
-  EXPECT_TRUE(petScale() == room().CharacterWCScaleToilet);
+  EXPECT_EQ(petPosition(), room().CharacterWCPostionToilet);
+  EXPECT_EQ(petScale(), room().CharacterWCScaleToilet);
   EXPECT_TRUE(shown(room().Wcznak));
   EXPECT_FALSE(shown(room().Shower));
-  EXPECT_TRUE(room().Zavesa->transform().position() == room().ZavesaZatvorena->position());
+  EXPECT_EQ(room().Zavesa->transform().position(), room().ZavesaZatvorena->position());
   for (const engine::Button* button : {room().PlayButton, room().EatButton, room().WcButton, room().SleepButton})
     EXPECT_FALSE(button->interactable());
   EXPECT_EQ(petState(), "WCGO");
@@ -46,9 +46,9 @@ TEST_F(RoomHouse, TheWcAtExactlyThirtySendsThePetToTheToiletAndTheRiseEndsWithTh
   game.run(61 * wc().incSpeed + 0.1f, 0.05f);
   EXPECT_FALSE(wc().numberTwo);
   EXPECT_FALSE(shown(room().Wcznak));
-  EXPECT_TRUE(petPosition() == room().CharacterWCPostion) << "standing again, by the shower";
+  EXPECT_EQ(petPosition(), room().CharacterWCPostion) << "standing again, by the shower";
   EXPECT_TRUE(shown(room().Shower));
-  EXPECT_TRUE(room().Zavesa->transform().position() == room().ZavesaOtvorena->position());
+  EXPECT_EQ(room().Zavesa->transform().position(), room().ZavesaOtvorena->position());
   EXPECT_FALSE(room().WcButton->interactable());
   EXPECT_TRUE(room().PlayButton->interactable());
   // The WC's own idle choice comes after the meter's "Get out wc" in the same frame, and wins.
@@ -63,7 +63,7 @@ TEST_F(RoomHouse, AboveThirtyThePetStandsByTheShowerAndBelowItGoesToTheToilet) {
     room().goToWC();
     EXPECT_EQ(wc().numberTwo, toilet) << value;
     EXPECT_EQ(shown(room().Shower), !toilet) << value;
-    EXPECT_TRUE(petPosition() == (toilet ? room().CharacterWCPostionToilet : room().CharacterWCPostion)) << value;
+    EXPECT_EQ(petPosition(), (toilet ? room().CharacterWCPostionToilet : room().CharacterWCPostion)) << value;
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(RoomHouse, TheBedroomEnteredWhileShownChangesOnlyTheStepsBeforeTheShownTe
   game.plugin().clear();
 
   room().goToBedRoom();
-  EXPECT_TRUE(petPosition() == room().CharacterBedRoomPostion) << "the pose comes first";
+  EXPECT_EQ(petPosition(), room().CharacterBedRoomPostion) << "the pose comes first";
   EXPECT_FALSE(shown(room().ArrangeIcon)) << "the awake branch after the test did not run";
   EXPECT_EQ(asked("DisplayBanner"), 1u);
   EXPECT_EQ(asked("DisplayInterstitial"), 1u);
@@ -120,7 +120,7 @@ TEST_F(RoomHouse, UnderTheQuitPanelARoomWaitsAndOpensWhenThePanelCloses) {
     EXPECT_EQ(voiceDb(), -80.f) << c.name;
     for (const engine::GameObject* hidden : {room().HudIkoniceDole, room().ArrangeIcon, room().TrakaIcon})
       EXPECT_FALSE(shown(hidden)) << c.name << ": " << hidden->name();
-    EXPECT_TRUE(petPosition() == room().PausePosition) << c.name;
+    EXPECT_EQ(petPosition(), room().PausePosition) << c.name;
     EXPECT_EQ(asked("DisplayInterstitial"), 0u) << c.name;
 
     room().NoQuit();
@@ -145,7 +145,7 @@ TEST_F(RoomHouse, OnTheToiletOnlyTheWcRunsInFullAndTheKitchenAndBedroomMoveThePe
     room().Character->transform().setPosition(room().CharacterWCPostionToilet);
     (room().*c.go)();
     EXPECT_EQ(shownRoom(), "WC");
-    EXPECT_TRUE(petPosition() == room().*c.pose);
+    EXPECT_EQ(petPosition(), room().*c.pose);
   }
   EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), int(Rooms::WC));
 }

@@ -115,9 +115,9 @@ TEST_F(RoomHouse, TheCurtainMovesBetweenItsMarksAndTheBrowsingSoundPlaysSoftly) 
   startHouse();
   const engine::Transform& curtain = room().Zavesa->transform();
   room().ZatvorenaZavesa();
-  EXPECT_TRUE(curtain.position() == room().ZavesaZatvorena->position());
+  EXPECT_EQ(curtain.position(), room().ZavesaZatvorena->position());
   room().BuZavesa();
-  EXPECT_TRUE(curtain.position() == room().ZavesaOtvorena->position());
+  EXPECT_EQ(curtain.position(), room().ZavesaOtvorena->position());
 
   room().NextItem_func();
   EXPECT_EQ(room().GlobalAudioSource->clip(), room().NextItem);
@@ -132,7 +132,7 @@ TEST_F(RoomHouse, LeavingTheAppRecordsTheRoomAndTheFirstLaunchAndOpensTheCurtain
   game.loseFocus();
   EXPECT_EQ(game.prefs().getInt("firstLaunch"), 1);
   EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), int(Rooms::WC));
-  EXPECT_TRUE(room().Zavesa->transform().position() == room().ZavesaOtvorena->position());
+  EXPECT_EQ(room().Zavesa->transform().position(), room().ZavesaOtvorena->position());
   EXPECT_EQ(game.animator().currentStateName(), "Settings");
 }
 

@@ -11,7 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "support/HeadlessGame.h"
-#include "tests/support/TempDir.h"
+#include "support/SavedGame.h"
 
 namespace {
 
@@ -25,16 +25,14 @@ TEST(SaveNotice, StaysHiddenWhileTheSaveIsFine) {
 }
 
 TEST(SaveNotice, SaysWhereADamagedSaveWentUntilThePlayerClosesIt) {
-  support::TempDir dir;
-  std::ofstream(dir.path() / "prefs.sqlite3") << "Remember: feed Bibi at 8.\n";
   engine::Log::setEcho(false);
-  auto store = engine::Prefs::openFile(dir.path() / "prefs.sqlite3");
-  support::HeadlessGame game(store.get());
+  support::SavedGame saved([](const std::filesystem::path& file) { std::ofstream(file) << "Remember: feed Bibi at 8.\n"; });
+  support::HeadlessGame& game = saved.game();
   game.load("Start");
   ASSERT_TRUE(notice(game) && notice(game)->activeSelf());
   const std::string shown = game.textOf("Message");
   EXPECT_NE(shown.find("a new one has started"), std::string::npos) << shown;
-  EXPECT_NE(shown.find((dir.path() / "prefs.sqlite3.damaged-").string()), std::string::npos) << shown;
+  EXPECT_NE(shown.find((saved.folder() / "prefs.sqlite3.damaged-").string()), std::string::npos) << shown;
 
   game.click("NoticeOk");
   EXPECT_FALSE(notice(game)->activeSelf());

@@ -16,6 +16,8 @@ class Input;
 // like a player. Makes its store and clock the process's active ones for its lifetime.
 class Harness {
 public:
+  // A display frame: input scripts and the frame-by-frame tests move at the pace of a real
+  // screen. The game's test harness steps one physics step (0.02 s) instead; see its header.
   static constexpr float kFrame = 1.f / 60.f;
 
   Harness();

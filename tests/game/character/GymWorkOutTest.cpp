@@ -43,13 +43,13 @@ TEST_F(Gym, ARestedFedPetRunsFiveSecondsForSeventeenExperienceAndThirtySleep) {
   EXPECT_FALSE(iconsShown()) << "no second workout meanwhile";
   EXPECT_EQ(petState(), "Trcanje");
   EXPECT_TRUE(shown(game.world().findAny("EfekatVatra"))) << "flames round the runner";
-  EXPECT_TRUE(petPosition() == gym().GymRun);
+  EXPECT_EQ(petPosition(), gym().GymRun);
 
   game.run(5.1f, 0.05f);
   EXPECT_FLOAT_EQ(xpPaid(), 17);
   EXPECT_EQ(game.animator().currentStateName(), "1_Idle");
   EXPECT_TRUE(iconsShown());
-  EXPECT_TRUE(petPosition() == room().GymRPosition);
+  EXPECT_EQ(petPosition(), room().GymRPosition);
 }
 
 TEST_F(Gym, TheWeightsTakeNineSecondsForThirteenExperienceWithTheWeightsInThePaws) {

@@ -196,7 +196,7 @@ TEST_F(Touch, TheCurtainSlidesBetweenItsLimitsAndSpringsOpenExceptOnTheToilet) {
   ASSERT_TRUE(wc().numberTwo);
   const engine::Vec3 shut = curtain.transform().position();
   tap(curtain);
-  EXPECT_TRUE(curtain.transform().position() == shut) << "the visit keeps it drawn";
+  EXPECT_EQ(curtain.transform().position(), shut) << "the visit keeps it drawn";
 }
 
 TEST_F(Touch, TheSettingsButtonOpensOutWhileThePopUpIsOpenAndFoldsAwayWithTheConsoleBack) {

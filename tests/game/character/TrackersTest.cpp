@@ -96,8 +96,8 @@ TEST_F(Trackers, WhileFedTheHungryPetsPupilsAndHeadFollowTheFingerAndLetGoWhenIt
 
   game.harness().release();
   game.step(1);
-  EXPECT_TRUE(pupilOffset("pupil_right") == (engine::Vec2{0, 0}));
-  EXPECT_TRUE(pupilOffset("pupil_left") == (engine::Vec2{0, 0}));
+  EXPECT_EQ(pupilOffset("pupil_right"), (engine::Vec2{0, 0}));
+  EXPECT_EQ(pupilOffset("pupil_left"), (engine::Vec2{0, 0}));
   EXPECT_TRUE(game.animator().isInState("Eat First") || game.animator().isInState("EatFirstLoop"));
 }
 
@@ -112,7 +112,7 @@ TEST_F(Trackers, OutsideTheKitchenNoKitchenTrackerActs) {
   feedingIn(game::Rooms::LivingRoom, 50);
   game.harness().press(screenAt(3, 0));
   game.step(1);
-  EXPECT_TRUE(pupilOffset("pupil_right") == (engine::Vec2{0, 0}));
+  EXPECT_EQ(pupilOffset("pupil_right"), (engine::Vec2{0, 0}));
   for (auto gate : {game::KitchenGate{true, false}, game::KitchenGate{false, true}, game::KitchenGate{true, true}})
     EXPECT_FALSE(game::KitchenTracker::gateOpen(gate));
 }

@@ -13,8 +13,7 @@
 #include "game/data/LevelManager.h"
 #include "game/minigames/MiniGames.h"
 #include "game/plugin/Ads.h"
-#include "../support/HeadlessGame.h"
-#include "tests/support/TempDir.h"
+#include "../support/SavedGame.h"
 
 namespace {
 
@@ -53,16 +52,14 @@ protected:
     game.step(1);
   }
 
-  support::TempDir dir_;
-  std::filesystem::path file_ = dir_.path() / "prefs.sqlite3";
-  std::unique_ptr<engine::Prefs> store_ = engine::Prefs::openFile(file_);
+  support::SavedGame saved_;
 };
 
 TEST_F(Journey, ATelevisionAHatAndMakeupBoughtAndChosenAreAllThereAfterARestart) {
   std::string tv, hat;
   engine::Color shadow;
   {
-    support::HeadlessGame game(store_.get());
+    support::HeadlessGame& game = saved_.game();
     enter(game);
     game.world().postCallback(game::Ads::kObjectName, "VideoEndedGood", "Gift");
     game.step(2);
@@ -112,9 +109,9 @@ TEST_F(Journey, ATelevisionAHatAndMakeupBoughtAndChosenAreAllThereAfterARestart)
     game.run(0.3f);
     game.loseFocus();
   }
+  saved_.close();
   reset();
-  auto reopened = engine::Prefs::openFile(file_);
-  support::HeadlessGame again(reopened.get());
+  support::HeadlessGame& again = saved_.nextRun();
   enter(again);
   EXPECT_EQ(worn(again, "Tv"), tv);
   EXPECT_EQ(worn(again, "Hat"), hat);

@@ -48,12 +48,19 @@ public:
   // Presses, drags and releases on world objects and screen points.
   engine::Harness& harness() { return *harness_; }
 
+  // The default steps differ from the engine harness's display frame (engine::Harness::kFrame,
+  // 1/60 s) on purpose. A step lasts one physics step (0.02 s), so n frames of a game test give the
+  // physics n steps: n glide stages, n trigger checks. A run covers long stretches (minutes of
+  // needs falling) in coarse frames; a test that looks at what happens between frames steps.
+  static constexpr float kStep = 0.02f;
+  static constexpr float kRunStep = 0.1f;
+
   // Asks for the scene and runs the frame that builds it.
   void load(std::string_view scene);
   // Frames of `dt` seconds of game time each.
-  void step(int frames = 1, float dt = 0.02f);
+  void step(int frames = 1, float dt = kStep);
   // Frames of `dt` until `seconds` of game time have passed.
-  void run(float seconds, float dt = 0.1f);
+  void run(float seconds, float dt = kRunStep);
   // The start scene up to the press of its button and the frame that shows the house.
   void enterHouseFromStartScene();
   // Focus lost, then regained, each delivered in a frame of its own.
