@@ -66,8 +66,10 @@ Graphic* UiSystem::topmostIn(Transform& node, Vec2 screenPoint) const {
   const std::vector<Transform*>& children = node.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (Graphic* hit = topmostIn(**it, screenPoint)) return hit;
-  for (Graphic* graphic : node.gameObject().getComponents<Graphic>())
-    if (graphic->takesPointerAt(screenPoint)) return graphic;
+  // Walked in place: a press is hit-tested through every node, and must not allocate.
+  for (const auto& component : node.gameObject().components())
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->takesPointerAt(screenPoint))
+      return graphic;
   return nullptr;
 }
 

@@ -69,19 +69,24 @@ TEST_F(VariantFixture, AnAngleThatChangesEveryFrameMakesNoCopies) {
   EXPECT_EQ(variants->size(), 0u);
 }
 
-TEST_F(VariantFixture, UnusedCopiesGoAndTakeTheirUploadAlong) {
+// A picture kept in the window's layer is not asked for, yet it is shown: its copy stays while
+// the cache is small. Past half the budget the unused copies go, and their uploads with them.
+TEST_F(VariantFixture, UnusedCopiesStayWhileTheCacheIsSmallAndGoOncePastHalfItsBudget) {
   ask(90);
   variants->beginFrame();
   ASSERT_NE(ask(90), nullptr);
-  ask(0, 20);
+  for (std::uint64_t frame = 0; frame <= SdlVariantCache::kUnusedFrames + 30; ++frame) variants->beginFrame();
+  EXPECT_EQ(variants->size(), 1u) << "a small cache keeps the unused copy";
+
+  const auto large = SdlVariantCache::keyFor(image, 2600, 2600, 0, false, false);  // 27 MB, past half
+  variants->find(large);
   variants->beginFrame();
-  ASSERT_NE(ask(0, 20), nullptr);
-  EXPECT_EQ(variants->size(), 2u);
+  ASSERT_NE(variants->find(large), nullptr);
   for (std::uint64_t frame = 0; frame <= SdlVariantCache::kUnusedFrames + 30; ++frame) {
     variants->beginFrame();
-    ask(0, 20);
+    variants->find(large);
   }
-  EXPECT_EQ(variants->size(), 1u);
+  EXPECT_EQ(variants->size(), 1u) << "only the copy in use is left";
   EXPECT_EQ(textures->size(), 1u);
   variants->clear();
   EXPECT_EQ(textures->size(), 0u);

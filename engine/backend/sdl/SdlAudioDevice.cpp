@@ -112,11 +112,15 @@ int SdlAudioDevice::freeSlot() const {
   return -1;
 }
 
+// A look along the slots rather than a map: starting a voice must not allocate.
 SdlAudioDevice::Slot* SdlAudioDevice::slotOf(VoiceId id, int& index) {
-  auto it = slotOfVoice_.find(id);
-  if (it == slotOfVoice_.end()) return nullptr;
-  index = it->second;
-  return &slots_[size_t(index)];
+  if (id == 0) return nullptr;
+  for (int i = 0; i < VoiceMixer::kSlots; ++i)
+    if (slots_[size_t(i)].owner == id) {
+      index = i;
+      return &slots_[size_t(i)];
+    }
+  return nullptr;
 }
 
 void SdlAudioDevice::start(VoiceId id, const VoiceStart& start) {
@@ -133,7 +137,6 @@ void SdlAudioDevice::start(VoiceId id, const VoiceStart& start) {
   Slot& s = slots_[size_t(slot)];
   s.owner = id;
   s.data = start.clip.data();
-  slotOfVoice_[id] = slot;
   send(AudioCommand{.kind = AudioCommand::Kind::Start,
                     .slot = uint16_t(slot),
                     .loop = start.loop,
@@ -149,7 +152,6 @@ void SdlAudioDevice::start(VoiceId id, const VoiceStart& start) {
 void SdlAudioDevice::release(VoiceId id) {
   int index = 0;
   if (Slot* s = slotOf(id, index)) s->owner = 0;
-  slotOfVoice_.erase(id);
 }
 
 bool SdlAudioDevice::sendTo(VoiceId id, AudioCommand command) {

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -88,7 +87,6 @@ private:
 
   // Main thread only.
   std::array<Slot, VoiceMixer::kSlots> slots_{};
-  std::unordered_map<VoiceId, int> slotOfVoice_;
   std::deque<AudioCommand> waiting_;  // commands that found the ring full
   std::vector<Retired> retired_;
   std::array<EffectBus, VoiceMixer::kBuses> buses_{};

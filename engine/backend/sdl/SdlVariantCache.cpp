@@ -88,7 +88,7 @@ const SdlPicture* SdlVariantCache::make(const Key& key) {
 
 void SdlVariantCache::beginFrame() {
   ++frame_;
-  if (frame_ % 30 != 0) return;
+  if (frame_ % 30 != 0 || bytes_ <= kKeptBytes) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames) drop(it++);
     else ++it;

@@ -20,7 +20,10 @@ class SdlTextureCache;
 // time a copy is kept (kUnusedFrames): a picture whose angle or size keeps changing keeps the
 // direct (slower) way and costs no copies it would use once, while the poses of a looping
 // animation (the pet's breathing) get theirs on its second round and make none after. Copies
-// unused for a while go, as do the oldest when the cache passes its budget.
+// unused for a while go once the cache holds more than half its budget, and the oldest whenever
+// it passes the budget. Below half they stay: a picture kept in the window's layer or outside the
+// redrawn areas is not asked for, though it is still shown, and making its copy again each time
+// the area around it changes would cost an allocation on frames of play.
 class SdlVariantCache {
 public:
   struct Key {
@@ -34,6 +37,7 @@ public:
   };
 
   static constexpr size_t kBudgetBytes = size_t(48) << 20;
+  static constexpr size_t kKeptBytes = kBudgetBytes / 2;
   // Ten seconds at 60 frames a second: longer than the pet's idle loop.
   static constexpr std::uint64_t kUnusedFrames = 600;
 
