@@ -7,7 +7,8 @@
 //     scene's build and its pictures rasterised cold;
 //   - from the press of the start button to the first drawn frame of the house, cold;
 //   - each mini-game's scene from the house to its first drawn frame (cold pictures), and its
-//     frames during a play at 1080 x 1920 with the heap allocations each one makes.
+//     frames during a play at 1080 x 1920, a bot playing it, with the heap allocations they
+//     make (to be 0, events included: figures hit, landings, the score changing).
 //   - the pet busy at 1080 x 1920: in a touch reaction (a cuddle) and running on the treadmill,
 //     each to be no slower than the idle living room by more than 20 %, with the heap
 //     allocations of a steady frame counted (to be 0);
@@ -34,11 +35,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SvgRasterizer.h"
 #include "game/base/SceneIds.h"
 #include "game/hygiene/SoapBubbles.h"
 #include "game/minigames/GameMiniMAnager.h"
+#include "game/minigames/towerjump/TowerJumpMain.h"
+#include "game/minigames/whackamole/MoleScript.h"
+#include "game/minigames/whackamole/WhackAMoleMain.h"
 
 namespace {
 
@@ -191,7 +198,76 @@ BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, dropthebox, game::GameMiniMAnager
 BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// Frames of a play from its second second on: figures rising and sinking, a platform sliding.
+// A player who taps every mole as soon as it is up and lets carrots and bombs sink, so the
+// play goes on with moles rising, hit, scored and sinking.
+bool whackEveryMole(Session& session) {
+  if (!game::WhackAMoleMain::Instance) return false;
+  const engine::Camera* camera = engine::Camera::main(session.world());
+  for (const game::MoleScript* mole : game::WhackAMoleMain::Instance->moles)
+    if (mole->isActive && mole->isUp && !mole->isHit && mole->gameObject().name() == "Mole") {
+      const engine::Vec3 at = camera->worldToScreenPoint(mole->transform().position());
+      session.tapAt({at.x, at.y});
+      return true;
+    }
+  return false;
+}
+
+// A player who jumps each platform as it comes close: landings, the score, the camera's climb.
+bool jumpEachPlatform(Session& session) {
+  const game::TowerJumpMain* main = game::TowerJumpMain::Instance;
+  if (!main || main->platforms.empty() || !game::TowerJumpMain::canJump) return false;
+  const float gap = std::fabs(main->platforms.back()->position().x - main->player->position().x) - 2.25f;
+  if (std::fabs(main->player->velocity().y) > 0.01f || gap <= 0 || gap >= 0.6f) return false;
+  session.tapAt({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+  return true;
+}
+
+int32_t playScore(int scene) {
+  return scene == game::GameMiniMAnager::kWhackAMoleScene ? game::WhackAMoleMain::totalPoints
+                                                          : game::TowerJumpMain::score;
+}
+
+// Frames of a play with its events — figures rising and hit, landings, the score changing,
+// contacts delivered — once its first twenty seconds have shown every picture of the game (the
+// first showing rasterises it) and filled every cache. A play that ends inside the measured
+// frames makes the case fail, so every frame counted is one of a play.
+constexpr int kWarmUpFrames = 20 * 60;
+void BM_MiniGameBotPlayFrame(benchmark::State& state, int scene, bool (*player)(Session&)) {
+  Session session(1080, 1920, nullptr, true);
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return;
+  }
+  session.world().loadScene(scene);
+  if (!session.frameUntil("StartPlay", 60)) {
+    state.SkipWithError("no play button");
+    return;
+  }
+  session.frames(10);
+  session.pressAndRelease("StartPlay");
+  for (int i = 0; i < kWarmUpFrames; ++i) session.frame(player);
+  const int32_t scoreBefore = playScore(scene);
+  const long before = bench::heapAllocations();
+  long framesWithAllocations = 0;
+  for (auto _ : state) {
+    const long at = bench::heapAllocations();
+    session.frame(player);
+    framesWithAllocations += bench::heapAllocations() != at;
+  }
+  countAllocations(state, before);
+  state.counters["frames_allocating"] = double(framesWithAllocations);
+  state.counters["scored"] = double(playScore(scene) - scoreBefore);
+  const engine::GameObject* menu = session.world().find("GameMenu");
+  if (!menu || !menu->activeSelf()) state.SkipWithError("the play ended while measured");
+}
+// Eight seconds of moles, about one rise of two or three every five seconds.
+BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, whackamole, game::GameMiniMAnager::kWhackAMoleScene, whackEveryMole)
+    ->Iterations(900)->Unit(benchmark::kMillisecond);
+// Ten seconds of platforms: a landing every second or two.
+BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene, jumpEachPlatform)
+    ->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// Frames of a play from its second second on, with nobody playing.
 void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
   Session session(1080, 1920);
   if (!session.ok() || !session.enterHouse()) {
@@ -219,10 +295,6 @@ void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
   // headless audio output records it, the game-over menu's first drawing.
   state.counters["allocating_frames"] = double(allocating);
 }
-BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, whackamole, game::GameMiniMAnager::kWhackAMoleScene)
-    ->Iterations(480)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene)
-    ->Iterations(240)->Unit(benchmark::kMillisecond);
 // The ship climbing toward its first row (it meets the row after about 7 s).
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, numbershooter, game::GameMiniMAnager::kNumberShooterScene)
     ->Iterations(240)->Unit(benchmark::kMillisecond);

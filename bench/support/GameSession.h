@@ -27,9 +27,12 @@ constexpr float kFrame = 1.f / 60;
 // pictures starts empty, as in a new process.
 class Session {
 public:
-  Session(int width, int height, void (*prepare)(engine::Prefs&) = nullptr) : prefs_(engine::Prefs::inMemory()) {
+  // With sound, on SDL's silent driver: the voices go through the real device's mixer.
+  Session(int width, int height, void (*prepare)(engine::Prefs&) = nullptr, bool audio = false)
+      : prefs_(engine::Prefs::inMemory()) {
     if (prepare) prepare(*prefs_);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (audio) setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::setEcho(false);
     engine::Resources::reset();
     engine::SvgRasterizer::shared().clear();
@@ -41,7 +44,7 @@ public:
     app_ = std::make_unique<engine::SdlApp>(*world_, engine::SdlAppOptions{.width = width,
                                                                             .height = height,
                                                                             .vsync = false,
-                                                                            .audio = false,
+                                                                            .audio = audio,
                                                                             .softwareRenderer = true,
                                                                             .hidden = true});
   }
@@ -77,6 +80,22 @@ public:
       frames(1);
     }
   }
+  // A tap somewhere on the canvas (screen coordinates, y up): pressed now, released a frame later.
+  void tapAt(engine::Vec2 screen) {
+    mouse(SDL_MOUSEBUTTONDOWN, screen);
+    releaseAt_ = screen;
+    releasePending_ = true;
+  }
+  // One frame, with a tap released or asked of the player when none is pressed.
+  void frame(bool (*player)(Session&)) {
+    if (releasePending_) {
+      mouse(SDL_MOUSEBUTTONUP, releaseAt_);
+      releasePending_ = false;
+    } else {
+      player(*this);
+    }
+    frames(1);
+  }
   // A mouse event at a screen point (pixels from the bottom-left), seen at the next frame.
   void mouse(Uint32 type, engine::Vec2 screen) {
     const engine::Vec2 at = app_->toWindow(screen);
@@ -100,6 +119,8 @@ public:
   }
 
 private:
+  engine::Vec2 releaseAt_{};
+  bool releasePending_ = false;
   std::unique_ptr<engine::Prefs> prefs_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::SdlApp> app_;

@@ -7,10 +7,12 @@
 
 namespace game {
 
-void PlatformScript::onStart() {
+void PlatformScript::begin() {
   const engine::Vec3 at = transform().position();
   targetPos = {0, at.y, at.z};
   speed = engine::Random::shared().range(TowerJumpMain::minPlatformSpeed, TowerJumpMain::maxPlatformspeed);
+  gotToCenter = false;
+  setEnabled(true);
 }
 
 void PlatformScript::onUpdate() {

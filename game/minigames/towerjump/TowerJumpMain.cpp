@@ -53,6 +53,7 @@ void TowerJumpMain::onDestroy() {
 void TowerJumpMain::onStart() {
   showStartMenu();
   platforms.clear();
+  makeSparePlatforms();
   gameOn = canJump = false;
   playerStartPos = player->transform().position();
   player->setVelocity({0, 0});
@@ -84,7 +85,10 @@ void TowerJumpMain::StartGame() {
   if (playerAnimator) playerAnimator->Play("GoToIddle", 0, 0);
   player->setVelocity({0, 0});
   transform().setPosition(camStartPos);
-  for (engine::Transform* platform : platforms) world().destroy(platform->gameObject());
+  for (engine::Transform* platform : platforms) {
+    platform->gameObject().setActive(false);
+    spare_.push_back(&platform->gameObject());
+  }
   platforms.clear();
   gameOn = canJump = generateMore = true;
   beginPlay();
@@ -92,18 +96,49 @@ void TowerJumpMain::StartGame() {
   GeneratePlatform();
 }
 
+void TowerJumpMain::makeSparePlatforms() {
+  if (!platformTemplate) return;
+  spare_.reserve(kKeptPlatforms);
+  platforms.reserve(kKeptPlatforms);
+  while (spare_.size() < kKeptPlatforms) {
+    engine::GameObject& made = world().instantiate(platformTemplate);
+    made.transform().setParent(platformsParent, true);
+    spare_.push_back(&made);
+  }
+  // Put aside only once all are made, so the physics world has held a whole tower already.
+  for (engine::GameObject* made : spare_) made->setActive(false);
+}
+
+// A spare platform, or the tower's lowest once it holds all it keeps, as it was made: its top
+// named for landing again and both sides back.
+engine::GameObject& TowerJumpMain::nextPlatform() {
+  engine::GameObject* next = nullptr;
+  if (!spare_.empty()) {
+    next = spare_.back();
+    spare_.pop_back();
+  } else {
+    next = &platforms.front()->gameObject();
+    platforms.erase(platforms.begin());
+  }
+  next->setActive(true);
+  engine::Transform& root = next->transform();
+  for (size_t i = 0; i < root.childCount(); ++i) root.child(i)->gameObject().setActive(true);
+  if (engine::Transform* top = root.child(0)) top->gameObject().setName("Platform");
+  return *next;
+}
+
 void TowerJumpMain::GeneratePlatform() {
-  if (!gameOn || !generateMore || !platformTemplate) return;
+  if (!gameOn || !generateMore || (spare_.empty() && platforms.empty())) return;
   engine::Random& random = engine::Random::shared();
-  newPlatform = &world().instantiate(platformTemplate);
-  newPlatform->transform().setParent(platformsParent, true);
+  const float y = platforms.empty() ? platformYoffset : platforms.back()->localPosition().y + platformYoffset;
+  newPlatform = &nextPlatform();
   const float side = random.value();
   const float x = side < 0.5f ? random.range(-kSideHighX, -kSideLowX) : random.range(kSideLowX, kSideHighX);
-  const float y = platforms.empty() ? platformYoffset : platforms.back()->localPosition().y + platformYoffset;
   newPlatform->transform().setLocalPosition({x, y, 0});
   if (!platformSprites.empty())
     if (auto* picture = newPlatform->getComponent<engine::SpriteRenderer>())
       picture->setSprite(platformSprites[size_t(random.range(0, int(platformSprites.size())))]);
+  if (auto* slide = newPlatform->getComponent<PlatformScript>()) slide->begin();
   platforms.push_back(&newPlatform->transform());
   if (platforms.size() > kStillPlatforms) timer = 0;
 }

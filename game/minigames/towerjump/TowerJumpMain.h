@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Picture.h"
 #include "game/minigames/MiniGameFrame.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
   static constexpr float kClimbSeconds = 1.4f;
   static constexpr size_t kStillPlatforms = 3;  // the camera climbs from the fourth on
   static constexpr float kBottomBand = 0.1f, kTopBand = 0.85f;
+  // The tower keeps this many platforms, made with the scene; a new one past them is the
+  // lowest, taken from far below the view (the camera sees about 11). A long play neither
+  // allocates nor grows the physics world.
+  static constexpr size_t kKeptPlatforms = 24;
 
   static TowerJumpMain* Instance;
   static engine::Animator* playerAnimator;
@@ -39,13 +44,13 @@ public:
   static void resetStatics();
 
   // ---- scene values and references
-  std::vector<std::string> platformSprites;
+  std::vector<engine::Picture> platformSprites;
   engine::Rigidbody2D* player = nullptr;
   float platformYoffset = 0;
   float upForce = 0;
   std::function<engine::GameObject&(engine::World&)> platformTemplate;
   engine::GameObject* newPlatform = nullptr;
-  std::vector<engine::Transform*> platforms;
+  std::vector<engine::Transform*> platforms;  // the tower, lowest first
   engine::Transform* platformsParent = nullptr;
   engine::Vec3 playerStartPos{}, camStartPos{};
   std::shared_ptr<engine::AudioClip> swich, gameover, kliks, Wrong;
@@ -77,7 +82,11 @@ private:
   void jump();
   void climb();
   void cancelPendingGameOver();
+  engine::GameObject& nextPlatform();
+  void makeSparePlatforms();
   TowerJumpPlayerScript* figure() const;
+
+  std::vector<engine::GameObject*> spare_;  // made, not in the tower
 };
 
 }  // namespace game

@@ -108,8 +108,9 @@ void buildTowerJumpScene(engine::World& world) {
   picture(sky, "minigames/tower_sky", {9.2f, 16.4f}, -10);
 
   auto& game = camera.gameObject().addComponent<TowerJumpMain>();
-  game.platformSprites = {"minigames/platform_1", "minigames/platform_2", "minigames/platform_3",
-                          "minigames/platform_4", "minigames/platform_5"};
+  for (const char* name : {"minigames/platform_1", "minigames/platform_2", "minigames/platform_3",
+                           "minigames/platform_4", "minigames/platform_5"})
+    game.platformSprites.push_back(engine::Picture::load(name));
   game.platformYoffset = kPlatformYoffset;
   game.upForce = kUpForce;
   game.platformTemplate = platform;

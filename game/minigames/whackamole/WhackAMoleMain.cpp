@@ -4,7 +4,6 @@
 
 #include "engine/core/CsMath.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -99,7 +98,6 @@ void WhackAMoleMain::updatePlay() {
 void WhackAMoleMain::tap(MoleScript& figure) {
   const std::string& kind = figure.gameObject().name();
   if (kind != "Mole" && kind != "Carrot" && kind != "Bomb") return;
-  engine::Log::info(kind);
   figure.isHit = true;
   if (figure.collider) figure.collider->setEnabled(false);
   if (kind == "Mole") {

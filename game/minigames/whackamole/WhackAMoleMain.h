@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "game/minigames/MiniGameFrame.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ public:
   static void resetStatics();
 
   // ---- scene values and references
-  std::array<std::string, 3> moleSprites;  // bomb, carrot, mole
+  // Bomb, carrot, mole: loaded once, so a figure rising loads nothing.
+  std::array<engine::Picture, 3> moleSprites;
   std::vector<MoleScript*> moles;
   float moleUpY = 0;
   engine::Text* lifesDisplay = nullptr;

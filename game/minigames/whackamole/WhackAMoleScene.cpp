@@ -84,7 +84,8 @@ void scoreBar(engine::World& world, GameObject& bar, WhackAMoleMain& game) {
 
 void buildWhackAMoleScene(engine::World& world) {
   auto& game = world.createObject("WhackAMoleMain").addComponent<WhackAMoleMain>();
-  game.moleSprites = {"minigames/bomb", "minigames/carrot", "minigames/mole"};
+  game.moleSprites = {engine::Picture::load("minigames/bomb"), engine::Picture::load("minigames/carrot"),
+                      engine::Picture::load("minigames/mole")};
   game.moleUpY = kMoleUpY;
   game.swich = miniGameSound("minigames/mole_hit");
   game.gameover = miniGameSound("minigames/mole_gameover");
