@@ -76,6 +76,31 @@ TEST_F(TowerJump, ALandingScoresOnceStopsThePlatformAndTakesItsSidesAway) {
   EXPECT_EQ(main().platforms.size(), 2u);
 }
 
+// A long play keeps the tower at its size: the platform after the last kept one is the lowest,
+// taken from far below the view and put back as new, and a new play starts from the spares.
+TEST_F(TowerJump, PastTheKeptPlatformsTheLowestComesBackAsANewOneOnTop) {
+  enter();
+  play();
+  engine::Transform& lowest = newest();
+  for (size_t n = 0; n < TowerJumpMain::kKeptPlatforms; ++n) landOnNewest();
+  ASSERT_EQ(TowerJumpMain::score, int(TowerJumpMain::kKeptPlatforms));
+  EXPECT_EQ(main().platforms.size(), TowerJumpMain::kKeptPlatforms);
+  ASSERT_EQ(&newest(), &lowest);
+  EXPECT_NEAR(lowest.localPosition().y, float(TowerJumpMain::kKeptPlatforms + 1) * main().platformYoffset, 1e-3f);
+  EXPECT_EQ(lowest.child(0)->gameObject().name(), "Platform");
+  EXPECT_TRUE(lowest.child(1)->gameObject().activeSelf());
+  EXPECT_TRUE(lowest.child(2)->gameObject().activeSelf());
+  EXPECT_FALSE(lowest.gameObject().getComponent<PlatformScript>()->gotToCenter);
+  landOnNewest();
+  EXPECT_EQ(TowerJumpMain::score, int(TowerJumpMain::kKeptPlatforms) + 1) << "it lands and scores again";
+
+  main().GameOver();
+  game.click("GameOverPlay");
+  game.step(1, kFrame);
+  EXPECT_EQ(main().platforms.size(), 1u);
+  EXPECT_NEAR(newest().localPosition().y, main().platformYoffset, 1e-4f);
+}
+
 TEST_F(TowerJump, AfterTenLandingsNewPlatformsDrawTheirSpeedBetween2Point5And4) {
   enter();
   play();
