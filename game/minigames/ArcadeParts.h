@@ -12,8 +12,8 @@ class World;
 
 namespace game {
 
-// Builders shared by the mini-games drawn with world sprites over 2D physics and counting on
-// the frame's top bar.
+// Builders shared by the mini-games' scenes: world sprites, and for the games over 2D physics
+// that count on the frame's top bar, their bodies and counters.
 
 // A picture of `size` world units on the object, drawn at `order` among the sprites.
 engine::SpriteRenderer& addPicture(engine::GameObject& object, std::string_view sprite, engine::Vec2 size, int order);

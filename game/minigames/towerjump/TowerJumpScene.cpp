@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/ArcadeParts.h"
 #include "game/minigames/MiniGameScene.h"
 #include "game/minigames/towerjump/PlatformScript.h"
 #include "game/minigames/towerjump/TowerJumpMain.h"
@@ -39,14 +40,6 @@ constexpr Vec2 kPlayerPicture{1.1f, 1.35f};
 constexpr float kEdge = 0.2f;  // thickness of a platform's top and side colliders
 constexpr int kPlatformOrder = 5, kPlayerOrder = 10;
 
-engine::SpriteRenderer& picture(GameObject& object, const std::string& sprite, Vec2 size, int order) {
-  auto& renderer = object.addComponent<engine::SpriteRenderer>();
-  renderer.setSprite(sprite);
-  renderer.setSize(size);
-  renderer.setSortingOrder(order);
-  return renderer;
-}
-
 void edge(engine::World& world, GameObject& platform, const char* name, Vec3 at, Vec2 size) {
   GameObject& child = world.createObject(name, &platform.transform());
   child.transform().setLocalPosition(at);
@@ -58,7 +51,7 @@ void edge(engine::World& world, GameObject& platform, const char* name, Vec3 at,
 // 2 "Left" (its right end). The two sides go once the figure stands on it.
 GameObject& platform(engine::World& world) {
   GameObject& root = world.createObject("TowerPlatform");
-  picture(root, "minigames/platform_1", kPlatformSize, kPlatformOrder);
+  addPicture(root, "minigames/platform_1", kPlatformSize, kPlatformOrder);
   const float halfW = kPlatformSize.x / 2, halfH = kPlatformSize.y / 2;
   edge(world, root, "Platform", {0, halfH - kEdge / 2, 0}, {kPlatformSize.x - 0.1f, kEdge});
   const Vec2 side{kEdge, kPlatformSize.y - 2 * kEdge};
@@ -71,7 +64,7 @@ GameObject& platform(engine::World& world) {
 engine::Rigidbody2D& figure(engine::World& world) {
   GameObject& player = world.createObject("Player");
   player.transform().setPosition({0, kGroundTop + kPlayerBox.y / 2, 0});
-  picture(player, "minigames/tower_player", kPlayerPicture, kPlayerOrder).transform();
+  addPicture(player, "minigames/tower_player", kPlayerPicture, kPlayerOrder);
   auto& body = player.addComponent<engine::Rigidbody2D>();
   body.setGravityScale(kPlayerGravityScale);
   body.setFreezeRotation(true);
@@ -87,7 +80,7 @@ void ground(engine::World& world) {
   ground.addComponent<engine::BoxCollider2D>().setSize({12, 2});
   GameObject& grass = world.createObject("GroundPicture", &ground.transform());
   grass.transform().setLocalPosition({0, -0.2f, 0});
-  picture(grass, "minigames/tower_ground", {12, 2.4f}, 2);
+  addPicture(grass, "minigames/tower_ground", {12, 2.4f}, 2);
 }
 
 void scoreBar(engine::World& world, GameObject& bar, TowerJumpMain& game) {
@@ -105,7 +98,7 @@ void buildTowerJumpScene(engine::World& world) {
   camera.gameObject().setName("TowerJumpMain");  // the controller rides on the camera
   GameObject& sky = world.createObject("Sky", &camera.transform());
   sky.transform().setLocalPosition({0, 0, 15});
-  picture(sky, "minigames/tower_sky", {9.2f, 16.4f}, -10);
+  addPicture(sky, "minigames/tower_sky", {9.2f, 16.4f}, -10);
 
   auto& game = camera.gameObject().addComponent<TowerJumpMain>();
   for (const char* name : {"minigames/platform_1", "minigames/platform_2", "minigames/platform_3",

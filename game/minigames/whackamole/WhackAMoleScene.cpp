@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/ArcadeParts.h"
 #include "game/minigames/MiniGameScene.h"
 #include "game/minigames/whackamole/MoleScript.h"
 #include "game/minigames/whackamole/WhackAMoleMain.h"
@@ -47,11 +48,7 @@ engine::SpriteRenderer& sprite(engine::World& world, const std::string& name, en
                                const std::string& picture, Vec2 size, int order) {
   GameObject& object = world.createObject(name, parent);
   object.transform().setLocalPosition(at);
-  auto& renderer = object.addComponent<engine::SpriteRenderer>();
-  renderer.setSprite(picture);
-  renderer.setSize(size);
-  renderer.setSortingOrder(order);
-  return renderer;
+  return addPicture(object, picture, size, order);
 }
 
 // A hole: its dark back, the figure that hides in it and the mound of earth in front.
