@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -97,9 +98,29 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::filesystem::path& 
   }
 }
 
-std::optional<PrefsDatabase::Values> PrefsDatabase::readOnly(const std::filesystem::path& file) {
+namespace {
+// The file as an SQLite URI, every byte outside the plain ones escaped, marked immutable: our
+// store is kept in WAL mode, which a reader cannot open in a folder it may not write (it would
+// make the shared-memory file there), unless told the file will not change while it reads.
+std::string immutableUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+}  // namespace
+
+std::optional<PrefsDatabase::Values> PrefsDatabase::readAllFrom(const std::string& name, int flags) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   Connection connection(raw);
   if (rc != SQLITE_OK) return std::nullopt;
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -110,6 +131,13 @@ std::optional<PrefsDatabase::Values> PrefsDatabase::readOnly(const std::filesyst
   } catch (const SqliteError&) {
     return std::nullopt;
   }
+}
+
+// Read as any reader would, which also sees saves still in the log; a folder closed to
+// writing takes the immutable way.
+std::optional<PrefsDatabase::Values> PrefsDatabase::readOnly(const std::filesystem::path& file) {
+  if (auto values = readAllFrom(file.string(), SQLITE_OPEN_READONLY)) return values;
+  return readAllFrom(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 PrefsDatabase::PrefsDatabase(Connection connection)

@@ -48,6 +48,7 @@ private:
   static Connection connect(const std::filesystem::path& file);
   static void checkIntegrity(sqlite3* db);
   static Values readAll(sqlite3* db);
+  static std::optional<Values> readAllFrom(const std::string& name, int flags);
   void write(const Change& change);
 
   Connection connection_;
