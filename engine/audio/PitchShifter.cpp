@@ -11,9 +11,9 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kHalfPi = 1.57079637f, kPi = 3.14159274f;
-// Hann analysis and synthesis windows overlapping four times add up to 1.5.
-constexpr float kOverlapGain = 1.5f;
-constexpr int kOverlap = 4;
+// Hann analysis and synthesis windows overlapping three or more times add up to 3/8 per
+// overlap.
+constexpr float kGainPerOverlap = 0.375f;
 // Bins quieter than this (relative to a full-scale sine) are never taken for peaks.
 constexpr float kPeakFloor = 1e-6f;
 // Every bin array: the bins of the largest size, rounded up to whole steps of four.
@@ -57,6 +57,12 @@ Float4 ramp4(int from) { return Float4{0.0f, 1.0f, 2.0f, 3.0f} + float(from); }
 
 int sizeIndex(int fft) { return int(std::lround(std::log2(float(fft)))) - 8; }
 
+int windowFor(int fft) { return std::min(fft, PitchShifter::kMaxWindow); }
+
+// Frames overlap four times; a frame shorter than its transform three times: its hop of 512
+// keeps the transforms per second where a whole frame of 2048 had them.
+int overlapFor(int fft) { return windowFor(fft) < fft ? 3 : 4; }
+
 // Moving a partial's bins changes how its frames overlap: measured on sines, a shift by 2
 // comes out 4.8 dB quieter, by 0.5 1.6 dB louder. These factors (at 0.5, 1, 1.5, 2, linear
 // between) give every pitch the loudness it went in with.
@@ -70,11 +76,12 @@ float loudnessFor(float pitch) {
 
 }  // namespace
 
-PitchShifter::Plan::Plan(int size) : fft(size), window(size_t(size)), synthesis(size_t(size)) {
-  const float scale = 1.0f / (float(size) * kOverlapGain);
-  for (int k = 0; k < size; ++k) {
-    // Periodic Hann: overlapped at a quarter of its length it sums to a constant.
-    window[size_t(k)] = 0.5f - 0.5f * std::cos(kTwoPi * float(k) / float(size));
+PitchShifter::Plan::Plan(int size) : fft(size), window(size_t(windowFor(size))), synthesis(window.size()) {
+  const float scale = 1.0f / (float(size) * kGainPerOverlap * float(overlapFor(size)));
+  const int length = int(window.size());
+  for (int k = 0; k < length; ++k) {
+    // Periodic Hann: overlapped at a third or a quarter of its length it sums to a constant.
+    window[size_t(k)] = 0.5f - 0.5f * std::cos(kTwoPi * float(k) / float(length));
     synthesis[size_t(k)] = window[size_t(k)] * scale;
   }
 }
@@ -108,7 +115,8 @@ void PitchShifter::setFftSize(float size) {
   const int fft = fftSizeFor(size);
   if (fft == fft_) return;
   fft_ = fft;
-  hop_ = fft / kOverlap;
+  window_ = windowFor(fft);
+  hop_ = window_ / overlapFor(fft);
   reset();
   mapBins();
 }
@@ -117,7 +125,7 @@ PitchShifter::Plan& PitchShifter::plan() { return plans_[size_t(sizeIndex(fft_))
 
 void PitchShifter::reset() {
   for (auto* v : {&input_, &accumulator_, &ready_, &lastPhase_, &sumPhase_}) std::fill(v->begin(), v->end(), 0.0f);
-  filled_ = fft_ - hop_;
+  filled_ = window_ - hop_;
   readAt_ = 0;
 }
 
@@ -125,10 +133,10 @@ void PitchShifter::reset() {
 // completed it, so the stream waits no longer than the frame itself.
 void PitchShifter::process(const float* in, float* out, int frames) {
   while (frames > 0) {
-    const int n = std::min(frames, fft_ - filled_);
+    const int n = std::min(frames, window_ - filled_);
     std::copy(in, in + n, input_.begin() + filled_);  // all read before `out` (maybe `in`) is written
     filled_ += n;
-    if (filled_ < fft_) {
+    if (filled_ < window_) {
       std::copy(ready_.begin() + readAt_, ready_.begin() + readAt_ + n, out);
       readAt_ += n;
     } else {
@@ -149,22 +157,24 @@ void PitchShifter::runFrame() {
   lockPhases();
   synthesise();
   // The oldest hop of input leaves; the stream goes on filling from there.
-  std::copy(input_.begin() + hop_, input_.begin() + fft_, input_.begin());
-  filled_ = fft_ - hop_;
+  std::copy(input_.begin() + hop_, input_.begin() + window_, input_.begin());
+  filled_ = window_ - hop_;
 }
 
 // Magnitude, phase and true frequency (in bins) of every bin. The frame is turned by half
 // its length before the transform, so its centre is sample 0 and the bins of one partial
-// share a phase.
+// share a phase. A frame shorter than the transform has zeros in the middle, between its
+// second half (at the start) and its first (at the end).
 void PitchShifter::analyse() {
   Plan& p = plan();
-  const int half = fft_ / 2;
+  const int half = window_ / 2, tail = fft_ - half;
   for (int n = 0; n < half; ++n) {
     frame_[size_t(n)] = input_[size_t(n + half)] * p.window[size_t(n + half)];
-    frame_[size_t(n + half)] = input_[size_t(n)] * p.window[size_t(n)];
+    frame_[size_t(n + tail)] = input_[size_t(n)] * p.window[size_t(n)];
   }
+  std::fill(frame_.begin() + half, frame_.begin() + tail, 0.0f);
   p.fft.forward(frame_.data(), re_.data(), im_.data());
-  const int count = half + 1;
+  const int count = fft_ / 2 + 1;
   const float* __restrict re = re_.data();
   const float* __restrict im = im_.data();
   float* __restrict magnitude = magnitude_.data();
@@ -256,8 +266,7 @@ void PitchShifter::lockPhases() {
 
 void PitchShifter::synthesise() {
   Plan& p = plan();
-  const int half = fft_ / 2;
-  for (int j = 0; j <= half; j += 4) {
+  for (int j = 0; j <= fft_ / 2; j += 4) {
     Float4 sine, cosine;
     sinCos(load4(&sumPhase_[size_t(j)]), sine, cosine);
     const Float4 m = load4(&outMagnitude_[size_t(j)]);
@@ -265,14 +274,16 @@ void PitchShifter::synthesise() {
     store4(&im_[size_t(j)], m * sine);
   }
   p.fft.inverse(re_.data(), im_.data(), frame_.data());
-  // Turned back by half a frame as it is laid over the frames before.
+  // Turned back by half a frame as it is laid over the frames before; only the frame's own
+  // length is kept.
+  const int half = window_ / 2, tail = fft_ - half;
   for (int n = 0; n < half; ++n) {
-    accumulator_[size_t(n)] += frame_[size_t(n + half)] * p.synthesis[size_t(n)];
+    accumulator_[size_t(n)] += frame_[size_t(n + tail)] * p.synthesis[size_t(n)];
     accumulator_[size_t(n + half)] += frame_[size_t(n)] * p.synthesis[size_t(n + half)];
   }
   std::copy(accumulator_.begin(), accumulator_.begin() + hop_, ready_.begin());
-  std::copy(accumulator_.begin() + hop_, accumulator_.begin() + fft_, accumulator_.begin());
-  std::fill(accumulator_.begin() + (fft_ - hop_), accumulator_.begin() + fft_, 0.0f);
+  std::copy(accumulator_.begin() + hop_, accumulator_.begin() + window_, accumulator_.begin());
+  std::fill(accumulator_.begin() + (window_ - hop_), accumulator_.begin() + window_, 0.0f);
 }
 
 }  // namespace engine

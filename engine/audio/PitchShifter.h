@@ -17,6 +17,9 @@ public:
   static constexpr int kMaxFft = 4096;
   static constexpr float kMinPitch = 0.5f;
   static constexpr float kMaxPitch = 2.0f;
+  // Frames never span more than this many samples (32 ms at 48 kHz); a larger FFT pads the
+  // frame with zeros, which gives finer bins without a longer delay.
+  static constexpr int kMaxWindow = 1536;
 
   PitchShifter();
   PitchShifter(const PitchShifter&) = delete;
@@ -31,7 +34,7 @@ public:
   static int fftSizeFor(float size);
   int fftSize() const { return fft_; }
   // Samples between a sound going in and coming out.
-  int latency() const { return fft_ - 1; }
+  int latency() const { return window_ - 1; }
 
   // `in` and `out` may be the same buffer.
   void process(const float* in, float* out, int frames);
@@ -42,7 +45,7 @@ private:
   struct Plan {
     explicit Plan(int size);
     RealFft fft;
-    std::vector<float> window;     // analysis
+    std::vector<float> window;     // analysis, the frame's length (at most kMaxWindow)
     std::vector<float> synthesis;  // the window with the transform's and the overlap's gain taken out
   };
   void mapBins();
@@ -55,7 +58,8 @@ private:
 
   std::vector<Plan> plans_;  // 256, 512, 1024, 2048, 4096
   int fft_ = 2048;
-  int hop_ = 512;
+  int window_ = kMaxWindow;  // samples in a frame
+  int hop_ = kMaxWindow / 3;
   float pitch_ = 1.0f;
   float loudness_ = 1.0f;
 

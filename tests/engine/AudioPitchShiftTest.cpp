@@ -61,18 +61,22 @@ TEST(PitchShifter, FactorAndSizeStayInTheirRanges) {
 
 TEST(PitchShifter, SoundComesOutOneLatencyLaterAndSurvivesSizeChanges) {
   PitchShifter shifter;
-  shifter.setFftSize(1024);
   constexpr size_t kOnset = 10000;
   std::vector<float> sound(kOnset, 0.0f);
   const std::vector<float> burst = tone::sine(440, 0.5, kRate);
   sound.insert(sound.end(), burst.begin(), burst.end());
   std::vector<float> out(sound.size());
-  shifter.process(sound.data(), out.data(), int(out.size()));
-  size_t heard = 0;
-  while (heard < out.size() && std::fabs(out[heard]) < 0.25f) ++heard;
-  // Within a period of the tone: the first swing past half strength ends the wait.
-  EXPECT_LE(heard, kOnset + size_t(shifter.latency()) + kRate / 440);
-  EXPECT_GE(heard, kOnset + size_t(shifter.latency()) - 1024);
+  // The larger sizes pad a shorter frame, so no size waits longer than 32 ms.
+  for (float size : {1024.0f, 2048.0f, 4096.0f}) {
+    shifter.setFftSize(size);
+    EXPECT_LE(shifter.latency(), kRate * 32 / 1000) << "FFT " << size;
+    shifter.process(sound.data(), out.data(), int(out.size()));
+    size_t heard = 0;
+    while (heard < out.size() && std::fabs(out[heard]) < 0.25f) ++heard;
+    // Within a period of the tone: the first swing past half strength ends the wait.
+    EXPECT_LE(heard, kOnset + size_t(shifter.latency()) + kRate / 440) << "FFT " << size;
+    EXPECT_GE(heard, kOnset + size_t(shifter.latency()) - 1024) << "FFT " << size;
+  }
 
   // Sizes changed between blocks of odd lengths: the stream restarts and settles again.
   for (float size : {4096.0f, 256.0f, 2048.0f}) {
