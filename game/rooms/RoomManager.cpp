@@ -134,24 +134,12 @@ void RoomManager::LoadLastRoom() {
   }
   // Never left since it was installed: the scene starts in the living room as it is.
   HouseView::setShown(Character, true);
-  pose(CharacterLivingRoomPostion, CharacterLivingRoomScale, CharacterLivingRoomRotation);
+  takeRoomPose(Rooms::LivingRoom);
   HouseView::setShown(livingRoom, true);
   for (engine::GameObject* room : {Kitchen, WC, BedRoom}) HouseView::setShown(room, false);
   highlight(playHighLight);
   currentArrangementCanvas = livingRoomArrangementCanvas;
   record(Rooms::LivingRoom);
-}
-
-// The wardrobe and any unknown number open the living room.
-void RoomManager::openRoom(Rooms room) {
-  switch (room) {
-    case Rooms::Kitchen: return goToKitchen();
-    case Rooms::WC: return goToWC();
-    case Rooms::BedRoom: return goToBedRoom();
-    case Rooms::GymRoom: return goToGym();
-    case Rooms::Supermarket: return goToSupermarket();
-    default: return goToLivingRoom();
-  }
 }
 
 bool RoomManager::deferUnderQuitPanel(Rooms room) {
@@ -264,14 +252,7 @@ void RoomManager::roomButtonsExcept(engine::Button* current) {
 
 void RoomManager::refreshRoomButtons() {
   if (onToilet()) return setRoomButtons(false);
-  switch (lastLoadedRoom) {
-    case Rooms::LivingRoom: return roomButtonsExcept(PlayButton);
-    case Rooms::Kitchen:
-    case Rooms::Supermarket: return roomButtonsExcept(EatButton);
-    case Rooms::WC: return roomButtonsExcept(WcButton);
-    case Rooms::BedRoom: return roomButtonsExcept(SleepButton);
-    default: return roomButtonsExcept(nullptr);
-  }
+  roomButtonsExcept(buttonOf(lastLoadedRoom));
 }
 
 void RoomManager::setRoomButtons(bool interactable) {

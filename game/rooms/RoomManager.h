@@ -7,6 +7,10 @@
 #include "engine/core/Math.h"
 #include "game/base/IGameManager.h"
 #include "game/base/RoomView.h"
+#include "game/rooms/RoomHud.h"
+#include "game/rooms/RoomPanels.h"
+#include "game/rooms/RoomPoses.h"
+#include "game/rooms/RoomProps.h"
 #include "game/rooms/Rooms.h"
 
 namespace engine {
@@ -35,7 +39,13 @@ class Settingspan;
 //
 // Every room operation runs within one frame. The current room is the room group that is
 // shown; `lastLoadedRoom` only records it.
-class RoomManager : public engine::Component, public IGameManager, public RoomView {
+class RoomManager : public engine::Component,
+                    public IGameManager,
+                    public RoomView,
+                    public RoomPoses,
+                    public RoomHud,
+                    public RoomProps,
+                    public RoomPanels {
 public:
   static constexpr const char* kLastRoomKey = "lastLoadedRoom";
   static constexpr const char* kFirstLaunchKey = "firstLaunch";
@@ -43,93 +53,24 @@ public:
   static RoomManager* instance;
   static void resetStatics() { instance = nullptr; }
 
-  // ---- scene data, in the order the house declares it; what the folders below read is in
-  // RoomView
-  engine::InputField* CharacterNameTextField = nullptr;
+  // ---- scene data. What the folders below read is in RoomView; the rest is grouped by kind
+  // in RoomPoses, RoomHud, RoomProps and RoomPanels, the fields keeping their names.
   std::string CharacterName;
-  engine::GameObject* HudIkoniceDole = nullptr;
-  engine::Button* Prekidac = nullptr;
-  engine::ParticleEmitter* After = nullptr;
-  engine::GameObject* Shadows = nullptr;
-  engine::GameObject* Zavesa = nullptr;
-  engine::Transform* ZavesaOtvorena = nullptr;
-  engine::Transform* ZavesaZatvorena = nullptr;
-  engine::BoxCollider* vrata = nullptr;
-  engine::Collider2D* konzola = nullptr;
-  engine::GameObject* minigamehud = nullptr;
-  engine::GameObject* WarderobeCanvas = nullptr;
-  engine::GameObject* Tegovi1 = nullptr;
-  engine::GameObject* Tegovi2 = nullptr;
-  engine::GameObject* SleepPotion = nullptr;
-  engine::GameObject* TrakaIcon = nullptr;
-  engine::GameObject* TegoviIcon = nullptr;
-  engine::GameObject* GoToGymIcon = nullptr;
-  engine::GameObject* QuitPanel = nullptr;
-  engine::GameObject* Gift = nullptr;
-  engine::GameObject* Giftpanel = nullptr;
-  ManagerStatus status() const override { return status_; }
-  engine::GameObject* MicObject = nullptr;
-  engine::GameObject* Volume = nullptr;
-  engine::GameObject* CoinsIcon = nullptr;
-  engine::Vec3 CharacterLivingRoomScale{1, 1, 1};
-  engine::Vec3 CharacterKitchenPostion{};
-  engine::Vec3 CharacterKithchenScale{1, 1, 1};
-  engine::Vec3 CharacterWCPostion{};
-  engine::Vec3 CharacterWCScale{1, 1, 1};
-  engine::Vec3 CharacterWCPostionToilet{};
-  engine::Vec3 CharacterWCScaleToilet{1, 1, 1};
-  engine::Vec3 CharacterBedRoomPostion{};
-  engine::Vec3 CharacterBedRoomScale{1, 1, 1};
-  engine::Vec3 CharacterSuperMarketPosition{};
-  engine::Vec3 GymRPosition{};
-  engine::Vec3 PresvlacenjePostion{};
-  engine::Vec3 PresvlacenjeScale{1, 1, 1};
-  // Euler angles in degrees.
-  engine::Vec3 CharacterLivingRoomRotation{};
-  engine::Vec3 CharacterKitchenRotation{};
-  engine::Vec3 CharacterWCRotation{};
-  engine::Vec3 CharacterWCRotationToilet{};
-  engine::Vec3 CharacterBedRoomRotation{};
-  engine::Vec3 PresvlacenjeRotation{};
-  engine::Vec3 GymRotation{};
-  engine::GameObject* playHighLight = nullptr;
-  engine::GameObject* eatHighLight = nullptr;
-  engine::GameObject* wcHighLight = nullptr;
-  engine::GameObject* sleepHighLight = nullptr;
-  engine::GameObject* GymLight = nullptr;
-  engine::GameObject* livingRoomArrangementCanvas = nullptr;
-  engine::GameObject* KitchenArrangementCanvas = nullptr;
-  engine::GameObject* BedRoomArrangementCanvas = nullptr;
-  engine::GameObject* WCArrangementCanvas = nullptr;
-  engine::GameObject* GymArrangmentCanvas = nullptr;
-  engine::GameObject* HUD = nullptr;
   std::shared_ptr<engine::AudioClip> MaleUrinating;
   std::shared_ptr<engine::AudioClip> ShowerCurtainClose;
   std::shared_ptr<engine::AudioClip> NexTRoom;
   std::shared_ptr<engine::AudioClip> NextItem;
-  engine::GameObject* currentArrangementCanvas = nullptr;
-  Rooms lastLoadedRoom = Rooms::LivingRoom;
-  engine::Animator* _anim = nullptr;
-  engine::GameObject* ArrangeIcon = nullptr;
-  engine::GameObject* WarderobeIcon = nullptr;
-  engine::GameObject* Open = nullptr;
-  engine::GameObject* Play = nullptr;
-  engine::GameObject* Guitar = nullptr;
-  engine::GameObject* Shower = nullptr;
-  engine::GameObject* ShowerEffect = nullptr;
-  engine::Button* PlayButton = nullptr;
-  engine::Button* SleepButton = nullptr;
-  engine::Button* EatButton = nullptr;
-  engine::Button* WcButton = nullptr;
-  engine::GameObject* MiniGamePanel = nullptr;
-  engine::GameObject* HudCanvas = nullptr;
-  // The settings pop-up's owner, so the back key can close the pop-up.
-  Settingspan* settingsPanel = nullptr;
+  // The pet's face materials, coloured by the makeup scene.
   std::shared_ptr<engine::Material> levooko;
   std::shared_ptr<engine::Material> desnooko;
   std::shared_ptr<engine::Material> desniobraz;
   std::shared_ptr<engine::Material> leviobraz;
   std::shared_ptr<engine::Material> usta;
+  engine::Animator* _anim = nullptr;
+
+  // ---- state
+  engine::GameObject* currentArrangementCanvas = nullptr;
+  Rooms lastLoadedRoom = Rooms::LivingRoom;
 
   void setToiletFlush(std::shared_ptr<engine::AudioClip> clip);
   // The room buttons as the current room and a toilet visit want them, after a lock is lifted.
@@ -137,6 +78,7 @@ public:
 
   // ---- start-up and persistence
   void Startup() override;
+  ManagerStatus status() const override { return status_; }
   void LoadLastRoom();
   engine::Routine LoadLastRoom1(float time);
   // Stores lastLoadedRoom and flushes the store at once.
@@ -208,6 +150,29 @@ public:
                     ENGINE_OP(gotosminka))
 
 private:
+  // What entering a room sets up: its group shown and the others hidden, its highlight, the
+  // arrangement canvas its furniture uses, the stored room, its own room button, and the pet's
+  // pose there. A field of none: every highlight off, no canvas, every room button works, the
+  // pet keeps its scale or turn.
+  struct RoomLayout {
+    Rooms room;
+    void (RoomManager::*open)();
+    engine::GameObject* RoomManager::*group;
+    engine::GameObject* RoomManager::*highlight;
+    engine::GameObject* RoomManager::*arrangementCanvas;
+    engine::Button* RoomManager::*button;
+    engine::Vec3 RoomManager::*position;
+    engine::Vec3 RoomManager::*scale;
+    engine::Vec3 RoomManager::*rotation;
+  };
+  // None for the wardrobe corner and unknown numbers.
+  static const RoomLayout* findLayout(Rooms room);
+  enum class RoomButtons { Set, Leave };
+  // The steps every room operation ends with, from the room's layout.
+  void enterRoom(Rooms room, RoomButtons buttons = RoomButtons::Set);
+  void takeRoomPose(Rooms room);
+  engine::Button* buttonOf(Rooms room) const;
+
   // Steps the room operations share.
   void hideArrangementPanels();
   static void banner();

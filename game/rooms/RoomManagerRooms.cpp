@@ -24,6 +24,55 @@ void hide(engine::GameObject* object) { HouseView::setShown(object, false); }
 
 }  // namespace
 
+// The shop is shown over the kitchen, so its operation takes only its pose and button from here.
+const RoomManager::RoomLayout* RoomManager::findLayout(Rooms room) {
+  using R = RoomManager;
+  static constexpr RoomLayout kLayouts[] = {
+      {Rooms::LivingRoom, &R::goToLivingRoom, &R::livingRoom, &R::playHighLight, &R::livingRoomArrangementCanvas,
+       &R::PlayButton, &R::CharacterLivingRoomPostion, &R::CharacterLivingRoomScale, &R::CharacterLivingRoomRotation},
+      {Rooms::Kitchen, &R::goToKitchen, &R::Kitchen, &R::eatHighLight, &R::KitchenArrangementCanvas, &R::EatButton,
+       &R::CharacterKitchenPostion, &R::CharacterKithchenScale, &R::CharacterKitchenRotation},
+      {Rooms::WC, &R::goToWC, &R::WC, &R::wcHighLight, &R::WCArrangementCanvas, &R::WcButton, &R::CharacterWCPostion,
+       &R::CharacterWCScale, &R::CharacterWCRotation},
+      {Rooms::BedRoom, &R::goToBedRoom, &R::BedRoom, &R::sleepHighLight, &R::BedRoomArrangementCanvas,
+       &R::SleepButton, &R::CharacterBedRoomPostion, &R::CharacterBedRoomScale, &R::CharacterBedRoomRotation},
+      {Rooms::GymRoom, &R::goToGym, &R::Gym, nullptr, &R::GymArrangmentCanvas, nullptr, &R::GymRPosition, nullptr,
+       &R::GymRotation},
+      {Rooms::Supermarket, &R::goToSupermarket, &R::Supermarket, nullptr, nullptr, &R::EatButton,
+       &R::CharacterSuperMarketPosition, nullptr, nullptr},
+  };
+  for (const RoomLayout& layout : kLayouts)
+    if (layout.room == room) return &layout;
+  return nullptr;
+}
+
+void RoomManager::enterRoom(Rooms room, RoomButtons buttons) {
+  const RoomLayout& layout = *findLayout(room);
+  showRoomGroup(this->*layout.group);
+  highlight(layout.highlight ? this->*layout.highlight : nullptr);
+  currentArrangementCanvas = layout.arrangementCanvas ? this->*layout.arrangementCanvas : nullptr;
+  record(room);
+  if (buttons == RoomButtons::Set) roomButtonsExcept(buttonOf(room));
+}
+
+void RoomManager::takeRoomPose(Rooms room) {
+  const RoomLayout& layout = *findLayout(room);
+  placeCharacter(this->*layout.position);
+  if (layout.scale) scaleCharacter(this->*layout.scale);
+  if (layout.rotation) turnCharacter(this->*layout.rotation);
+}
+
+engine::Button* RoomManager::buttonOf(Rooms room) const {
+  const RoomLayout* layout = findLayout(room);
+  return layout && layout->button ? this->*layout->button : nullptr;
+}
+
+// The wardrobe and any unknown number open the living room.
+void RoomManager::openRoom(Rooms room) {
+  const RoomLayout* layout = findLayout(room);
+  (this->*(layout ? layout->open : &RoomManager::goToLivingRoom))();
+}
+
 void RoomManager::goToLivingRoom() {
   if (deferUnderQuitPanel(Rooms::LivingRoom)) return;
   show(Shadows);
@@ -62,11 +111,7 @@ void RoomManager::goToLivingRoom() {
       }
       turnCharacter(CharacterLivingRoomRotation);
       hide(PresvlacenjeRoom);
-      showRoomGroup(livingRoom);
-      highlight(playHighLight);
-      currentArrangementCanvas = livingRoomArrangementCanvas;
-      record(Rooms::LivingRoom);
-      roomButtonsExcept(PlayButton);
+      enterRoom(Rooms::LivingRoom);
     }
   }
   setKonzola(true);
@@ -91,7 +136,7 @@ void RoomManager::goToKitchen() {
   // The pose follows even when the house is paused or the pet sits on the toilet.
   if (awake()) {
     show(ArrangeIcon);
-    pose(CharacterKitchenPostion, CharacterKithchenScale, CharacterKitchenRotation);
+    takeRoomPose(Rooms::Kitchen);
   } else {
     hide(ArrangeIcon);
     placeCharacter(PausePosition);
@@ -102,20 +147,17 @@ void RoomManager::goToKitchen() {
       for (engine::GameObject* object : {Play, Guitar, WarderobeIcon, Open}) hide(object);
       touchAreas(true, true);
       show(HUD);
-      showRoomGroup(Kitchen);
-      highlight(eatHighLight);
-      currentArrangementCanvas = KitchenArrangementCanvas;
-      // Back from the shop: what was bought is in the inventory, the cart goes.
-      if (lastLoadedRoom == Rooms::Supermarket)
+      const bool backFromTheShop = lastLoadedRoom == Rooms::Supermarket;
+      hide(ShowerEffect);
+      enterRoom(Rooms::Kitchen);
+      // What was bought is in the inventory, the cart goes.
+      if (backFromTheShop)
         if (Managers::FoodShelf()) Managers::object()->sendMessage("DestroyFoodFromCart");
       if (InventoryManager* inventory = Managers::Inventory()) {
         inventory->HideFoodContainers();
         inventory->DeleteItems();
         inventory->InstantiateItem();
       }
-      hide(ShowerEffect);
-      record(Rooms::Kitchen);
-      roomButtonsExcept(EatButton);
     }
   }
   interstitial();
@@ -155,7 +197,7 @@ void RoomManager::goToWC() {
       show(ArrangeIcon);
       if (vrata) vrata->setEnabled(true);
       show(Shower);
-      pose(CharacterWCPostion, CharacterWCScale, CharacterWCRotation);
+      takeRoomPose(Rooms::WC);
       roomButtonsExcept(WcButton);
     }
     if (wcValue <= kToiletNeed && isAwake) {
@@ -164,10 +206,9 @@ void RoomManager::goToWC() {
       hide(ArrangeIcon);
       placeCharacter(PausePosition);
     }
-    showRoomGroup(WC);
-    highlight(wcHighLight);
-    currentArrangementCanvas = WCArrangementCanvas;
-    record(Rooms::WC);
+    // The room buttons went with the pet's place above: free by the shower, all locked on the
+    // toilet, as they were while it sleeps.
+    enterRoom(Rooms::WC, RoomButtons::Leave);
     clearSleepEffects();
   }
   interstitial();
@@ -211,7 +252,7 @@ void RoomManager::goToBedRoom() {
   for (engine::GameObject* object : {MicObject, Tegovi1, Tegovi2, SleepPotion}) hide(object);
   clearSleepEffects();
   for (engine::GameObject* object : {GoToGymIcon, TrakaIcon, TegoviIcon}) hide(object);
-  pose(CharacterBedRoomPostion, CharacterBedRoomScale, CharacterBedRoomRotation);
+  takeRoomPose(Rooms::BedRoom);
   if (!paused() && !alreadyShown) {
     clearSleepEffects();
     roomSound();
@@ -244,12 +285,8 @@ void RoomManager::goToBedRoom() {
       show(HUD);
       touchAreas(false, false);
       show(headCollider);
-      showRoomGroup(BedRoom);
-      highlight(sleepHighLight);
-      currentArrangementCanvas = BedRoomArrangementCanvas;
-      record(Rooms::BedRoom);
       hide(ShowerEffect);
-      roomButtonsExcept(SleepButton);
+      enterRoom(Rooms::BedRoom);
     }
   }
   interstitial();
@@ -281,15 +318,10 @@ void RoomManager::goToGym() {
   }
   touchAreas(true, false);
   show(HUD);
-  placeCharacter(GymRPosition);
-  turnCharacter(GymRotation);
-  showRoomGroup(Gym);
-  highlight(nullptr);
+  takeRoomPose(Rooms::GymRoom);
+  enterRoom(Rooms::GymRoom);
   show(GymLight);
-  currentArrangementCanvas = GymArrangmentCanvas;
   hide(ShowerEffect);
-  record(Rooms::GymRoom);
-  roomButtonsExcept(nullptr);
   hide(ArrangeIcon);
 }
 
@@ -299,7 +331,7 @@ void RoomManager::goToSupermarket() {
   voice(false);
   for (engine::GameObject* object : {Tegovi1, minigamehud, Tegovi2, GoToGymIcon, TrakaIcon, TegoviIcon, SleepPotion})
     hide(object);
-  placeCharacter(CharacterSuperMarketPosition);
+  takeRoomPose(Rooms::Supermarket);
   hide(HUD);
   hide(livingRoom);
   playOnPet("Settings");

@@ -27,6 +27,50 @@ const RoomCase kRooms[] = {
     {"gym", &RoomManager::goToGym, "Gym"},
 };
 
+// What every room entry ends with: its group alone, its highlight alone, its arrangement
+// canvas, its number stored, every room button but its own, and the pet at its pose.
+TEST_F(RoomHouse, EachRoomShowsItsGroupAndHighlightTakesItsCanvasAndStoresItsNumberLockingOnlyItsButton) {
+  struct Entry {
+    RoomCase room;
+    engine::GameObject* RoomManager::*highlight;
+    engine::GameObject* RoomManager::*canvas;
+    Rooms stored;
+    engine::Button* RoomManager::*button;
+    engine::Vec3 RoomManager::*pose;
+  };
+  const Entry entries[] = {
+      {kRooms[0], &RoomManager::playHighLight, &RoomManager::livingRoomArrangementCanvas, Rooms::LivingRoom,
+       &RoomManager::PlayButton, &RoomManager::CharacterLivingRoomPostion},
+      {kRooms[1], &RoomManager::eatHighLight, &RoomManager::KitchenArrangementCanvas, Rooms::Kitchen,
+       &RoomManager::EatButton, &RoomManager::CharacterKitchenPostion},
+      {kRooms[2], &RoomManager::wcHighLight, &RoomManager::WCArrangementCanvas, Rooms::WC, &RoomManager::WcButton,
+       &RoomManager::CharacterWCPostion},
+      {kRooms[3], &RoomManager::sleepHighLight, &RoomManager::BedRoomArrangementCanvas, Rooms::BedRoom,
+       &RoomManager::SleepButton, &RoomManager::CharacterBedRoomPostion},
+      {kRooms[4], nullptr, &RoomManager::GymArrangmentCanvas, Rooms::GymRoom, nullptr, &RoomManager::GymRPosition},
+  };
+  startHouse();  // awake, and enough in the WC meter to stand by the shower
+  for (const Entry& e : entries) {
+    const char* name = e.room.name;
+    if (e.room.go == &RoomManager::goToGym)
+      room().goToLivingRoom();
+    else
+      room().goToGym();
+    (room().*e.room.go)();
+    EXPECT_EQ(shownRoom(), e.room.shows) << name;
+    for (engine::GameObject* light : {room().playHighLight, room().eatHighLight, room().wcHighLight,
+                                      room().sleepHighLight})
+      EXPECT_EQ(shown(light), e.highlight && light == room().*e.highlight) << name << ": " << light->name();
+    EXPECT_EQ(room().currentArrangementCanvas, room().*e.canvas) << name;
+    EXPECT_EQ(room().lastLoadedRoom, e.stored) << name;
+    EXPECT_EQ(game.prefs().getInt("lastLoadedRoom"), int(e.stored)) << name;
+    for (engine::Button* button : {room().PlayButton, room().EatButton, room().WcButton, room().SleepButton})
+      EXPECT_EQ(button->interactable(), !e.button || button != room().*e.button)
+          << name << ": " << button->gameObject().name();
+    EXPECT_EQ(petPosition(), room().*e.pose) << name;
+  }
+}
+
 TEST_F(RoomHouse, TheWcAtExactlyThirtySendsThePetToTheToiletAndTheRiseEndsWithTheFlushAndBackOnItsFeet) {
   startHouse({.wc = 30});
   wc().value = 30;
