@@ -198,6 +198,39 @@ BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, dropthebox, game::GameMiniMAnager
 BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
+// A mini-game's scene loaded from the house and its play started; false, with the case
+// skipped, when the house or the play button does not come.
+bool startPlay(benchmark::State& state, Session& session, int scene) {
+  if (!session.ok() || !session.enterHouse()) {
+    state.SkipWithError("the house did not start in a window");
+    return false;
+  }
+  session.world().loadScene(scene);
+  if (!session.frameUntil("StartPlay", 60)) {
+    state.SkipWithError("no play button");
+    return false;
+  }
+  session.frames(10);
+  session.pressAndRelease("StartPlay");
+  return true;
+}
+
+// The measured frames of a play: allocations per frame, and the frames that allocated at all
+// (a game's first sight of a picture, a sound started while the headless audio output records
+// it, the game-over menu's first drawing).
+template <class Frame>
+void measurePlayFrames(benchmark::State& state, Frame frame) {
+  const long before = bench::heapAllocations();
+  long allocating = 0;
+  for (auto _ : state) {
+    const long at = bench::heapAllocations();
+    frame();
+    allocating += bench::heapAllocations() != at;
+  }
+  countAllocations(state, before);
+  state.counters["allocating_frames"] = double(allocating);
+}
+
 // A player who taps every mole as soon as it is up and lets carrots and bombs sink, so the
 // play goes on with moles rising, hit, scored and sinking.
 bool whackEveryMole(Session& session) {
@@ -234,28 +267,10 @@ int32_t playScore(int scene) {
 constexpr int kWarmUpFrames = 20 * 60;
 void BM_MiniGameBotPlayFrame(benchmark::State& state, int scene, bool (*player)(Session&)) {
   Session session(1080, 1920, nullptr, true);
-  if (!session.ok() || !session.enterHouse()) {
-    state.SkipWithError("the house did not start in a window");
-    return;
-  }
-  session.world().loadScene(scene);
-  if (!session.frameUntil("StartPlay", 60)) {
-    state.SkipWithError("no play button");
-    return;
-  }
-  session.frames(10);
-  session.pressAndRelease("StartPlay");
+  if (!startPlay(state, session, scene)) return;
   for (int i = 0; i < kWarmUpFrames; ++i) session.frame(player);
   const int32_t scoreBefore = playScore(scene);
-  const long before = bench::heapAllocations();
-  long framesWithAllocations = 0;
-  for (auto _ : state) {
-    const long at = bench::heapAllocations();
-    session.frame(player);
-    framesWithAllocations += bench::heapAllocations() != at;
-  }
-  countAllocations(state, before);
-  state.counters["frames_allocating"] = double(framesWithAllocations);
+  measurePlayFrames(state, [&] { session.frame(player); });
   state.counters["scored"] = double(playScore(scene) - scoreBefore);
   const engine::GameObject* menu = session.world().find("GameMenu");
   if (!menu || !menu->activeSelf()) state.SkipWithError("the play ended while measured");
@@ -270,30 +285,9 @@ BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, towerjump, game::GameMiniMAnager::kTo
 // Frames of a play from its second second on, with nobody playing.
 void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
   Session session(1080, 1920);
-  if (!session.ok() || !session.enterHouse()) {
-    state.SkipWithError("the house did not start in a window");
-    return;
-  }
-  session.world().loadScene(scene);
-  if (!session.frameUntil("StartPlay", 60)) {
-    state.SkipWithError("no play button");
-    return;
-  }
-  session.frames(10);
-  session.pressAndRelease("StartPlay");
+  if (!startPlay(state, session, scene)) return;
   session.frames(60);
-  const long before = bench::heapAllocations();
-  long frames = 0, allocating = 0;
-  for (auto _ : state) {
-    const long start = bench::heapAllocations();
-    session.frames(1);
-    ++frames;
-    if (bench::heapAllocations() != start) ++allocating;
-  }
-  state.counters["allocs_per_frame"] = double(bench::heapAllocations() - before) / double(frames);
-  // Frames that allocated at all: a game's first sight of a picture, a sound started while the
-  // headless audio output records it, the game-over menu's first drawing.
-  state.counters["allocating_frames"] = double(allocating);
+  measurePlayFrames(state, [&] { session.frames(1); });
 }
 // The ship climbing toward its first row (it meets the row after about 7 s).
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, numbershooter, game::GameMiniMAnager::kNumberShooterScene)
