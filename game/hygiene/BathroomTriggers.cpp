@@ -7,6 +7,7 @@
 #include "engine/physics3d/Collider.h"
 #include "game/rooms/CareGuards.h"
 #include "game/hygiene/SoapBubbles.h"
+#include "game/hygiene/WaterDrop.h"
 
 namespace game {
 
@@ -14,7 +15,10 @@ bool ParticleCollider::_ParticleCollider = false;
 
 void BubbleDestroyer::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
-  if (object.compareTag(care::kBubbleTag) || object.compareTag("Unistivac")) world().destroy(object);
+  if (object.compareTag("Unistivac"))
+    WaterDrop::end(object);
+  else if (object.compareTag(care::kBubbleTag))
+    world().destroy(object);
 }
 
 void DestroySoap::onTriggerEnter(engine::Collider& other) {

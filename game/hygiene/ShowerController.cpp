@@ -40,6 +40,11 @@ void ShowerController::onCreate() {
   setBursts(false);
 }
 
+void ShowerController::onStart() {
+  if (Unistivac.empty()) return;
+  drops_.fill(kDrops, [this] { return engine::Resources::instantiate(world(), Unistivac); });
+}
+
 void ShowerController::showSoapArea(bool shown) {
   if (soap && soap->soapCollider) soap->soapCollider->setActive(shown);
 }
@@ -157,8 +162,7 @@ void ShowerController::Stvori() { drop(stvoriDropZ); }
 void ShowerController::Ajde() { setEmitting(After, false); }
 
 void ShowerController::drop(float z) {
-  if (Unistivac.empty()) return;
-  engine::GameObject* water = engine::Resources::instantiate(world(), Unistivac);
+  engine::GameObject* water = drops_.take();
   if (!water) return;
   const engine::Vec3 at = transform().position();
   water->transform().setPosition({at.x, at.y, z});

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectPool.h"
 #include "game/base/Glide.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
   static constexpr float kShowerWc = 3;
   static constexpr int kPayout = 3;
   static constexpr float kPayoutUpTo = 95;
+  // More drops than a held shower has falling at once (about 16 a second, each for 1.6 s).
+  static constexpr int kDrops = 32;
 
   int BrojacSapun = 0;
   engine::ParticleEmitter* After = nullptr;
@@ -34,7 +37,7 @@ public:
   engine::Vec3 _startPosition{};
   engine::RoutineHandle _retrunToStart;
   engine::AudioSource* _showerSound = nullptr;
-  // The template of a water drop.
+  // The template of a water drop; the shower makes its drops from it once, when it starts.
   std::string Unistivac;
   bool provera = false;
   // Where the head may be held: the box above the pet, in world units.
@@ -49,6 +52,7 @@ public:
   engine::Routine Check();
 
   void onCreate() override;
+  void onStart() override;
   void onPointerDown(const engine::PointerEvent& e) override;
   void onPointerDrag(const engine::PointerEvent& e) override;
   void onPointerUp(const engine::PointerEvent& e) override;
@@ -65,6 +69,7 @@ private:
   void showSoapArea(bool shown);
 
   DragAnchor anchor_;
+  engine::ObjectPool drops_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/rooms/CareGuards.h"
 #include "game/hygiene/Soap.h"
 #include "game/hygiene/SoapBubbles.h"
+#include "game/hygiene/WaterDrop.h"
 #include "game/needs/WCManager.h"
 
 namespace game {
@@ -21,9 +22,9 @@ constexpr const char* kSoapTag = "sapun";
 
 void UnistyTrigger::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
-  if (object.isDestroyed()) return;  // a drop rinses one bubble
   if (object.compareTag(kDropTag)) {
-    world().destroy(object);
+    if (!WaterDrop::falling(object)) return;  // a drop rinses one bubble
+    WaterDrop::end(object);
     if (PlayerManager* player = Managers::Player(); player && player->wc) player->wc->IncWCValue(kRinseWc);
     startRoutine(Destroy(), "Destroy");
   } else if (object.compareTag(kSoapTag)) {

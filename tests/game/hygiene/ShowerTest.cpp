@@ -118,6 +118,37 @@ TEST_F(ShowerTest, HeldOverThePetTheWaterRinsesTheFoamAndTheBathEnds) {
   EXPECT_FALSE(shower().provera);
 }
 
+TEST_F(ShowerTest, DropsComeFromTheShowersOwnSetAndAReusedDropFallsAfreshFromTheHead) {
+  const auto drops = [this] {
+    std::vector<engine::GameObject*> all;
+    for (const auto& o : game.world().objects())
+      if (o->compareTag("Unistivac") && !o->isDestroyed()) all.push_back(o.get());
+    return all;
+  };
+  ASSERT_EQ(drops().size(), size_t(game::ShowerController::kDrops)) << "made with the shower, all put away";
+  for (engine::GameObject* drop : drops()) EXPECT_FALSE(drop->activeSelf());
+  // A whole set in the air, then more: the oldest comes back to the head.
+  for (int i = 0; i < game::ShowerController::kDrops; ++i) shower().Stvori();
+  game.step(30);  // half a second: they fall fast now
+  for (engine::GameObject* drop : drops()) ASSERT_TRUE(drop->activeSelf()) << "the whole set is out";
+  const engine::Vec3 head = room().Shower->transform().position();
+  shower().Stvori();
+  EXPECT_EQ(drops().size(), size_t(game::ShowerController::kDrops));
+  const auto atHead = [&] {
+    for (engine::GameObject* drop : drops())
+      if (drop->activeSelf() && drop->transform().position().y == head.y) return drop;
+    return static_cast<engine::GameObject*>(nullptr);
+  };
+  engine::GameObject* reused = atHead();
+  ASSERT_NE(reused, nullptr) << "still a drop at the head with the whole set out";
+  game.step(3);
+  const float fell = head.y - reused->transform().position().y;
+  EXPECT_GT(fell, 0);
+  EXPECT_LT(fell, 0.45f) << "it falls at a new drop's speed, not at the speed its last fall reached";
+  game.run(2.f, 0.02f);
+  for (engine::GameObject* drop : drops()) EXPECT_FALSE(drop->activeSelf()) << "each put away after its fall";
+}
+
 TEST_F(ShowerTest, TheShowerHeadStaysInItsBoxAndGlidesBackHome) {
   const engine::Vec3 home = room().Shower->transform().position();
   press("Shower");
