@@ -62,7 +62,9 @@ void EatFood::onTriggerStay(engine::Collider& other) {
   }
   engine::SpriteRenderer* picture = pictureOf(food);
   if (!picture) return;
-  _eatFoodID = picture->spriteName().substr(picture->spriteName().rfind('/') + 1);
+  // Every step the food stays in the mouth: copied into the kept string, not a new one.
+  const std::string& name = picture->spriteName();
+  _eatFoodID.assign(name, name.rfind('/') + 1);
   // Held, too late, already looked at in this release, or already eaten.
   if (!DragFood::_canEat || !picture->enabled()) return;
   DragFood::_canEat = false;
