@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/PuppetRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/base/UiParts.h"
@@ -17,12 +18,18 @@
 namespace game {
 namespace {
 
+// Over the rug and everything else behind the pet, under the pet's own parts (0 and up). The
+// shadow moves with every sway of the pet: drawn last of the room, a moving shadow has only
+// itself and the pet drawn again, not the furniture between.
+constexpr int kPetShadowOrder = -1;
+
 // The living room's shadow under the pet stays on the floor and fades while it jumps.
 void addPetShadow(engine::World& world, const RoomManager& room) {
   engine::GameObject* shadow = world.findAny("PetShadow");
   const auto* puppet = room.Character ? room.Character->getComponent<engine::PuppetRenderer>() : nullptr;
   if (!shadow || !puppet) return;
   shadow->addComponent<ShadowScript>().refLeg = puppet->bone("leg_right");
+  if (auto* picture = shadow->getComponent<engine::SpriteRenderer>()) picture->setSortingOrder(kPetShadowOrder);
 }
 
 constexpr engine::Vec2 kHaloSize{190, 190};
