@@ -393,9 +393,10 @@ void BM_FeedingDragFrame(benchmark::State& state) {
 BENCHMARK(BM_FeedingDragFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 // Every bubble of the coat foamy, the shower head held and swept over the pet: drops fall and
-// rinse, the spray runs.
+// rinse, the spray runs. Each rinse earns experience: at level 10 none of it reaches a level-up,
+// whose panel (drawn once, cold) and lock would stop the shower inside the measured frames.
 void BM_FoamyShowerFrame(benchmark::State& state) {
-  Session session(1080, 1920);
+  Session session(1080, 1920, [](engine::Prefs& prefs) { prefs.setInt("level", 10); });
   if (!careRoom(session, state, "goToWC")) return;
   for (engine::GameObject* bubble : game::bubbles::all(session.world())) game::bubbles::showFoam(*bubble, true);
   const engine::Vec3 pet = session.world().findAny("Character")->transform().position();
