@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <numbers>
 #include <tuple>
 
 namespace engine {
 namespace {
+std::uint8_t toByte(float v) { return std::uint8_t(std::min(255.f, v + 0.5f)); }
+
 // Straight-alpha pixels averaged as light: each colour counts by its alpha, so a clear pixel
 // lends no colour to its neighbours.
 struct Blend {
@@ -19,14 +22,19 @@ struct Blend {
     b += wa * p[2];
     a += wa;
   }
-  void store(std::uint8_t* out, float alphaScale) const {
+  // Clear when all but clear; colours tinted, alpha scaled by `alphaScale`.
+  void store(std::uint8_t* out, float alphaScale, const Color& tint = Color::white(),
+             const std::array<int, 4>& order = {0, 1, 2, 3}) const {
     const float alpha = a * alphaScale;
-    if (alpha < 0.5f) return;  // stays 0,0,0,0
+    if (alpha < 0.5f) {
+      std::memset(out, 0, 4);
+      return;
+    }
     const float toColour = 1 / a;
-    out[0] = std::uint8_t(std::min(255.f, r * toColour + 0.5f));
-    out[1] = std::uint8_t(std::min(255.f, g * toColour + 0.5f));
-    out[2] = std::uint8_t(std::min(255.f, b * toColour + 0.5f));
-    out[3] = std::uint8_t(std::min(255.f, alpha + 0.5f));
+    out[order[0]] = toByte(r * toColour * tint.r);
+    out[order[1]] = toByte(g * toColour * tint.g);
+    out[order[2]] = toByte(b * toColour * tint.b);
+    out[order[3]] = toByte(alpha);
   }
 };
 
@@ -54,12 +62,17 @@ RasterImage halved(const RasterImage& image, bool acrossX, bool acrossY) {
   return out;
 }
 
-// Bilinear sample at (u, v) in source pixels, edges padded outwards.
-Blend sample(const RasterImage& image, float u, float v) {
-  const float x = std::clamp(u - 0.5f, 0.f, float(image.width - 1));
-  const float y = std::clamp(v - 0.5f, 0.f, float(image.height - 1));
+// The source pixels a placement reads, last column and row included.
+struct SourceRect {
+  int x0, y0, x1, y1;
+};
+
+// Bilinear sample at (u, v) in image pixels, the part's edges padded outwards.
+Blend sample(const RasterImage& image, const SourceRect& part, float u, float v) {
+  const float x = std::clamp(u - 0.5f, float(part.x0), float(part.x1));
+  const float y = std::clamp(v - 0.5f, float(part.y0), float(part.y1));
   const int x0 = int(x), y0 = int(y);
-  const int x1 = std::min(x0 + 1, image.width - 1), y1 = std::min(y0 + 1, image.height - 1);
+  const int x1 = std::min(x0 + 1, part.x1), y1 = std::min(y0 + 1, part.y1);
   const float fx = x - float(x0), fy = y - float(y0);
   Blend sum;
   sum.add(at(image, x0, y0), (1 - fx) * (1 - fy));
@@ -72,6 +85,24 @@ Blend sample(const RasterImage& image, float u, float v) {
 // How much of an output pixel lies inside the picture along one axis: `inside` source pixels
 // from the nearer edge, `scale` output pixels per source pixel. Gives the turned edge its smoothing.
 float edgeCover(float inside, float scale) { return std::clamp(0.5f + inside * scale, 0.f, 1.f); }
+
+// Narrows the columns [first, last) to those where start + x * step may lie between lo and hi:
+// the turned picture's corners need not be visited.
+void narrow(float start, float step, float lo, float hi, int& first, int& last) {
+  if (std::fabs(step) < 1e-6f) {
+    if (!(start > lo && start < hi)) last = first;
+    return;
+  }
+  float from = (lo - start) / step, to = (hi - start) / step;
+  if (from > to) std::swap(from, to);
+  const float limit = float(last) + 1;
+  first = std::max(first, int(std::floor(std::clamp(from, -1.f, limit))));
+  last = std::min(last, int(std::ceil(std::clamp(to, -1.f, limit))) + 1);
+}
+
+void clearPixels(std::uint8_t* row, int from, int to) {
+  if (to > from) std::memset(row + size_t(from) * 4, 0, size_t(to - from) * 4);
+}
 }  // namespace
 
 std::pair<int, int> RasterTransform::turnedSize(Vec2 size, float degrees) {
@@ -86,8 +117,6 @@ RasterImage RasterTransform::turned(const RasterImage& image, Vec2 size, float d
   out.bounds = image.bounds;
   out.scale = image.scale;
   if (image.width <= 0 || image.height <= 0 || !(size.x > 0) || !(size.y > 0)) return out;
-  const float radians = degrees * std::numbers::pi_v<float> / 180;
-  const float cosine = std::cos(radians), sine = std::sin(radians);
   std::tie(out.width, out.height) = turnedSize(size, degrees);
   out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
 
@@ -99,25 +128,66 @@ RasterImage RasterTransform::turned(const RasterImage& image, Vec2 size, float d
     smaller = halved(*source, shrinks(size.x, source->width), shrinks(size.y, source->height));
     source = &smaller;
   }
-  const float width = float(source->width), height = float(source->height);
-  const float scaleX = size.x / width, scaleY = size.y / height;
+  TurnedPlacement placement;
+  placement.sourceWidth = source->width;
+  placement.sourceHeight = source->height;
+  placement.x = (float(out.width) - size.x) / 2;
+  placement.y = (float(out.height) - size.y) / 2;
+  placement.width = size.x;
+  placement.height = size.y;
+  placement.pivot = {float(out.width) / 2, float(out.height) / 2};
+  placement.degrees = degrees;
+  placement.flipX = flipX;
+  placement.flipY = flipY;
+  drawTurned(*source, placement, {out.rgba.data(), out.width * 4, 0, 0, out.width, out.height});
+  return out;
+}
 
+void RasterTransform::drawTurned(const RasterImage& image, const TurnedPlacement& p, const PixelWindow& out) {
+  const SourceRect part{std::max(0, p.sourceX), std::max(0, p.sourceY),
+                        std::min(image.width, p.sourceX + p.sourceWidth) - 1,
+                        std::min(image.height, p.sourceY + p.sourceHeight) - 1};
+  const bool drawn = part.x1 >= part.x0 && part.y1 >= part.y0 && p.width > 0 && p.height > 0 &&
+                     image.rgba.size() >= size_t(image.width) * size_t(image.height) * 4;
+  if (!drawn) {
+    for (int y = 0; y < out.height; ++y) clearPixels(out.pixels + size_t(y) * size_t(out.pitch), 0, out.width);
+    return;
+  }
+  const float radians = p.degrees * std::numbers::pi_v<float> / 180;
+  const float cosine = std::cos(radians), sine = std::sin(radians);
+  const float sourceW = float(part.x1 - part.x0 + 1), sourceH = float(part.y1 - part.y0 + 1);
+  const float scaleX = p.width / sourceW, scaleY = p.height / sourceH;
   // Each output pixel's centre taken back through the turn, the mirroring and the stretch.
-  const float mirrorX = flipX ? -1.f : 1.f, mirrorY = flipY ? -1.f : 1.f;
+  const float mirrorX = p.flipX ? -1.f : 1.f, mirrorY = p.flipY ? -1.f : 1.f;
   const float uPerX = mirrorX * cosine / scaleX, vPerX = -mirrorY * sine / scaleY;
-  const float uPerY = mirrorX * sine / scaleX, vPerY = mirrorY * cosine / scaleY;
-  const float fromCentreX = 0.5f - float(out.width) / 2, fromCentreY = 0.5f - float(out.height) / 2;
-  std::uint8_t* pixel = out.rgba.data();
+  const float centreX = p.x + p.width / 2 - p.pivot.x, centreY = p.y + p.height / 2 - p.pivot.y;
+  const float midU = float(part.x0) + sourceW / 2, midV = float(part.y0) + sourceH / 2;
+  // Columns where a pixel can be touched: within half an output pixel of the part's edges.
+  const float uLo = float(part.x0) - 0.5f / scaleX, uHi = float(part.x1 + 1) + 0.5f / scaleX;
+  const float vLo = float(part.y0) - 0.5f / scaleY, vHi = float(part.y1 + 1) + 0.5f / scaleY;
+  const float dx = float(out.left) + 0.5f - p.pivot.x;
   for (int y = 0; y < out.height; ++y) {
-    const float py = float(y) + fromCentreY;
-    float u = width / 2 + fromCentreX * uPerX + py * uPerY;
-    float v = height / 2 + fromCentreX * vPerX + py * vPerY;
-    for (int x = 0; x < out.width; ++x, u += uPerX, v += vPerX, pixel += 4) {
-      const float cover = edgeCover(std::min(u, width - u), scaleX) * edgeCover(std::min(v, height - v), scaleY);
-      if (cover > 0) sample(*source, u, v).store(pixel, cover);
+    std::uint8_t* row = out.pixels + size_t(y) * size_t(out.pitch);
+    const float dy = float(out.top + y) + 0.5f - p.pivot.y;
+    // The row's first pixel in the part's own pixels, from its middle.
+    const float localX = dx * cosine + dy * sine - centreX, localY = -dx * sine + dy * cosine - centreY;
+    float u = midU + mirrorX * localX / scaleX, v = midV + mirrorY * localY / scaleY;
+    int first = 0, last = out.width;
+    narrow(u, uPerX, uLo, uHi, first, last);
+    narrow(v, vPerX, vLo, vHi, first, last);
+    last = std::max(last, first);
+    clearPixels(row, 0, first);
+    clearPixels(row, last, out.width);
+    u += float(first) * uPerX;
+    v += float(first) * vPerX;
+    std::uint8_t* pixel = row + size_t(first) * 4;
+    for (int x = first; x < last; ++x, u += uPerX, v += vPerX, pixel += 4) {
+      const float cover = edgeCover(std::min(u - float(part.x0), float(part.x1 + 1) - u), scaleX) *
+                          edgeCover(std::min(v - float(part.y0), float(part.y1 + 1) - v), scaleY) * p.tint.a;
+      if (cover > 0) sample(image, part, u, v).store(pixel, cover, p.tint, out.order);
+      else std::memset(pixel, 0, 4);
     }
   }
-  return out;
 }
 
 }  // namespace engine

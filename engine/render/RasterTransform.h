@@ -1,10 +1,35 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/render/RasterImage.h"
+#include "engine/resources/Color.h"
 
 namespace engine {
+
+// Where a picture's pixels land on an output: the source pixels (a part of the image) stretched
+// over the rectangle at (x, y), width x height output pixels (y down), mirrored inside it as
+// asked, then the rectangle turned clockwise by `degrees` about `pivot`, tinted channel by channel.
+struct TurnedPlacement {
+  int sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;
+  float x = 0, y = 0, width = 0, height = 0;
+  Vec2 pivot;
+  float degrees = 0;
+  bool flipX = false, flipY = false;
+  Color tint = Color::white();
+};
+
+// Output pixels to write: the output's rectangle (left, top, width, height), its first pixel at
+// `pixels`, rows `pitch` bytes apart, four bytes a pixel with red, green, blue and alpha at the
+// byte offsets `order`.
+struct PixelWindow {
+  std::uint8_t* pixels = nullptr;
+  int pitch = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+  std::array<int, 4> order{0, 1, 2, 3};
+};
 
 // New pixels for a picture drawn stretched, turned or mirrored, so that a backend without
 // fast transformed copies can copy them as they are.
@@ -17,6 +42,10 @@ public:
   static RasterImage turned(const RasterImage& image, Vec2 size, float degrees, bool flipX, bool flipY);
   // The whole pixels of that turned bounding box, width then height.
   static std::pair<int, int> turnedSize(Vec2 size, float degrees);
+  // Every pixel of `out` as the placed picture covers it, straight alpha, clear where it does
+  // not; allocates nothing, so a picture turned anew each frame can be drawn through a kept
+  // buffer. Unlike turned(), a picture shrunk past half is sampled without first being halved.
+  static void drawTurned(const RasterImage& image, const TurnedPlacement& placement, const PixelWindow& out);
 };
 
 }  // namespace engine

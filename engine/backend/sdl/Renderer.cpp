@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/backend/sdl/SdlTurner.h"
 #include "engine/backend/sdl/SdlUiPainter.h"
 #include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/backend/sdl/SdlWorldPainter.h"
@@ -33,14 +34,21 @@ Renderer::Renderer(World& world) : world_(world) {
 
 Renderer::~Renderer() { attach(nullptr); }
 
-void Renderer::attach(SDL_Renderer* renderer) {
+void Renderer::freeLayer() {
   dropLayer();
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+}
+
+void Renderer::attach(SDL_Renderer* renderer) {
+  freeLayer();
   last_.clear();
   redraw_ = true;
   uiPainter_.reset();
   worldPainter_.reset();
   painter_.reset();
   texts_.reset();
+  turner_.reset();
   variants_.reset();
   textures_.reset();
   sdl_ = renderer;
@@ -50,7 +58,8 @@ void Renderer::attach(SDL_Renderer* renderer) {
   textures_ = std::make_unique<SdlTextureCache>(sdl_);
   variants_ = std::make_unique<SdlVariantCache>(*textures_);
   texts_ = std::make_unique<SdlTextCache>(sdl_);
-  painter_ = std::make_unique<SdlPainter>(sdl_, *variants_);
+  turner_ = std::make_unique<SdlTurner>(sdl_);
+  painter_ = std::make_unique<SdlPainter>(sdl_, *variants_, *turner_);
   worldPainter_ = std::make_unique<SdlWorldPainter>(*painter_, *textures_, *texts_);
   uiPainter_ = std::make_unique<SdlUiPainter>(*painter_, *textures_, *texts_);
 }
@@ -81,7 +90,7 @@ void Renderer::refreshCaches() {
   }
   if (layer_ && (layerWidth_ != Screen::width() || layerHeight_ != Screen::height())) {
     last_.clear();
-    dropLayer();
+    freeLayer();
   }
 }
 
@@ -167,7 +176,7 @@ void Renderer::redrawArea(const SDL_Rect& area, size_t from) {
 bool Renderer::makeLayer(size_t length) {
   const int width = Screen::width(), height = Screen::height();
   if (!layer_ || layerWidth_ != width || layerHeight_ != height) {
-    dropLayer();
+    freeLayer();
     Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdl_));
     if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_RGB888;
     layer_ = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -177,7 +186,7 @@ bool Renderer::makeLayer(size_t length) {
     layerHeight_ = height;
   }
   if (SDL_SetRenderTarget(sdl_, layer_) != 0) {
-    dropLayer();
+    freeLayer();
     return false;
   }
   // Anything the moves leave uncovered is the clear colour, as on the output.
@@ -188,11 +197,8 @@ bool Renderer::makeLayer(size_t length) {
   return true;
 }
 
-void Renderer::dropLayer() {
-  if (layer_) SDL_DestroyTexture(layer_);
-  layer_ = nullptr;
-  layerLength_ = 0;
-}
+// The texture stays for the next layer of that size: making one costs a screenful of memory.
+void Renderer::dropLayer() { layerLength_ = 0; }
 
 void Renderer::drawWorld() {
   Camera* camera = Camera::main(world_);

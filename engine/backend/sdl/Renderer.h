@@ -14,6 +14,7 @@ namespace engine {
 class SdlPainter;
 class SdlTextCache;
 class SdlTextureCache;
+class SdlTurner;
 class SdlUiPainter;
 class SdlVariantCache;
 class SdlWorldPainter;
@@ -75,12 +76,14 @@ private:
   void redrawArea(const SDL_Rect& area, size_t from);
   bool makeLayer(size_t length);
   void dropLayer();
+  void freeLayer();
 
   World& world_;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlTextureCache> textures_;
   std::unique_ptr<SdlVariantCache> variants_;
   std::unique_ptr<SdlTextCache> texts_;
+  std::unique_ptr<SdlTurner> turner_;
   std::unique_ptr<SdlPainter> painter_;
   std::unique_ptr<SdlWorldPainter> worldPainter_;
   std::unique_ptr<SdlUiPainter> uiPainter_;

@@ -64,6 +64,7 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
   if (variantable && drawVariant(picture, quad, dst, int(std::lround(dst.w)), int(std::lround(dst.h)), flipX, flipV,
                                  tint))
     return;
+  if (!plain && picture.image && drawTurned(*picture.image, source, quad, dst, flipX, flipV, tint)) return;
   applyTint(picture, tint);
   if (plain) {
     SDL_RenderCopyF(renderer_, picture.texture, source, &dst);
@@ -95,6 +96,25 @@ bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, 
                        variant->width, variant->height};
   SDL_RenderCopy(renderer_, variant->texture, nullptr, &exact);
   return true;
+}
+
+bool SdlPainter::drawTurned(const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad,
+                            const SDL_FRect& dst, bool flipX, bool flipY, Color tint) const {
+  TurnedPlacement placement;
+  placement.sourceX = source ? source->x : 0;
+  placement.sourceY = source ? source->y : 0;
+  placement.sourceWidth = source ? source->w : image.width;
+  placement.sourceHeight = source ? source->h : image.height;
+  placement.x = dst.x;
+  placement.y = dst.y;
+  placement.width = dst.w;
+  placement.height = dst.h;
+  placement.pivot = {quad.center.x, quad.center.y};
+  placement.degrees = quad.angle;
+  placement.flipX = flipX;
+  placement.flipY = flipY;
+  placement.tint = tint;
+  return turner_.draw(image, placement, width_, height_);
 }
 
 void SdlPainter::execute(const SdlDrawCommand& c) const {

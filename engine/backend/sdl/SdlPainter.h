@@ -3,6 +3,7 @@
 
 #include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/backend/sdl/SdlPicture.h"
+#include "engine/backend/sdl/SdlTurner.h"
 #include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/render/ScreenQuad.h"
 #include "engine/resources/Color.h"
@@ -16,7 +17,8 @@ constexpr Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b *
 // pictures take SDL's plain copy, which is much the fastest on the software renderer.
 class SdlPainter {
 public:
-  SdlPainter(SDL_Renderer* renderer, SdlVariantCache& variants) : renderer_(renderer), variants_(variants) {}
+  SdlPainter(SDL_Renderer* renderer, SdlVariantCache& variants, SdlTurner& turner)
+      : renderer_(renderer), variants_(variants), turner_(turner) {}
 
   // The picture's `source` pixels (all when null) onto `part` of the quad, mirrored across the
   // quad as asked, tinted by `tint`. An upright copy within a pixel of the source's own size
@@ -46,10 +48,14 @@ private:
   // false when there is none.
   bool drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width, int height,
                    bool flipX, bool flipY, Color tint) const;
+  // Turned or mirrored through our own turn into a kept texture; false when it cannot be.
+  bool drawTurned(const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad, const SDL_FRect& dst,
+                  bool flipX, bool flipY, Color tint) const;
   static void applyTint(const SdlPicture& picture, Color tint);
 
   SDL_Renderer* renderer_;
   SdlVariantCache& variants_;
+  SdlTurner& turner_;
   SdlDrawList* list_ = nullptr;
   int width_ = 0, height_ = 0;
 };

@@ -1,0 +1,86 @@
+#include "engine/backend/sdl/SdlTurner.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+namespace {
+// The texture grows in steps of this many pixels, so a picture growing a little each frame does
+// not make a new one each frame.
+constexpr int kGrowth = 128;
+int grown(int wanted, int had) { return wanted <= had ? had : (wanted + kGrowth - 1) / kGrowth * kGrowth; }
+
+// Where each channel of a 32-bit format lies in memory, red first.
+std::array<int, 4> byteOrder(Uint32 format) {
+  int bpp = 0;
+  Uint32 masks[4] = {};
+  SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]);
+  std::array<int, 4> order{};
+  for (int c = 0; c < 4; ++c) {
+    const int shift = std::countr_zero(masks[c]) / 8;
+    order[size_t(c)] = SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift : 3 - shift;
+  }
+  return order;
+}
+
+// The output pixels the placed rectangle can touch, within the output and its clip.
+SDL_Rect reach(SDL_Renderer* renderer, const TurnedPlacement& p, int outputWidth, int outputHeight) {
+  const float radians = p.degrees * 3.14159265f / 180;
+  const float c = std::cos(radians), s = std::sin(radians);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto [cx, cy] : {std::pair{p.x, p.y}, {p.x + p.width, p.y}, {p.x, p.y + p.height},
+                              {p.x + p.width, p.y + p.height}}) {
+    const float dx = cx - p.pivot.x, dy = cy - p.pivot.y;
+    const float x = p.pivot.x + dx * c - dy * s, y = p.pivot.y + dx * s + dy * c;
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  SDL_Rect box{0, 0, outputWidth, outputHeight};
+  if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &box);
+  const float limit = 1e6f;  // keeps the conversions below defined for a picture flung far away
+  const int left = std::max(box.x, int(std::floor(std::clamp(x0, -limit, limit))) - 1);
+  const int top = std::max(box.y, int(std::floor(std::clamp(y0, -limit, limit))) - 1);
+  const int right = std::min({box.x + box.w, outputWidth, int(std::ceil(std::clamp(x1, -limit, limit))) + 1});
+  const int bottom = std::min({box.y + box.h, outputHeight, int(std::ceil(std::clamp(y1, -limit, limit))) + 1});
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+}  // namespace
+
+SdlTurner::~SdlTurner() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool SdlTurner::fit(int width, int height) {
+  if (texture_ && width <= width_ && height <= height_) return true;
+  if (texture_) SDL_DestroyTexture(texture_);
+  width_ = grown(width, width_);
+  height_ = grown(height, height_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  if (!texture_) {
+    width_ = height_ = 0;
+    return false;
+  }
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr);
+  order_ = byteOrder(format);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+bool SdlTurner::draw(const RasterImage& image, const TurnedPlacement& placement, int outputWidth, int outputHeight) {
+  if (image.rgba.size() < size_t(image.width) * size_t(image.height) * 4 || image.rgba.empty()) return false;
+  const SDL_Rect box = reach(renderer_, placement, outputWidth, outputHeight);
+  if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+  if (!fit(box.w, box.h)) return false;
+  const SDL_Rect inTexture{0, 0, box.w, box.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &inTexture, &pixels, &pitch) != 0) return false;
+  RasterTransform::drawTurned(image, placement,
+                              {static_cast<std::uint8_t*>(pixels), pitch, box.x, box.y, box.w, box.h, order_});
+  SDL_UnlockTexture(texture_);
+  SDL_RenderCopy(renderer_, texture_, &inTexture, &box);
+  return true;
+}
+
+}  // namespace engine
