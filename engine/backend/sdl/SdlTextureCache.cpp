@@ -63,12 +63,7 @@ SdlPicture SdlTextureCache::upload(const RasterImage& image, bool toFade) {
   SdlPicture picture{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
                      image.width, image.height, opaque, &image};
   picture.serial = nextSdlPictureSerial();
-  const int pitch = image.width * 4;
-  converted_.resize(image.rgba.size());
-  if (!picture.texture ||
-      SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch, format,
-                        converted_.data(), pitch) != 0 ||
-      SDL_UpdateTexture(picture.texture, nullptr, converted_.data(), pitch) != 0) {
+  if (!picture.texture || !convertInto(picture.texture, image, format)) {
     Log::warning("SdlTextureCache: cannot upload a " + std::to_string(image.width) + "x" +
                  std::to_string(image.height) + " picture: " + SDL_GetError());
     if (picture.texture) SDL_DestroyTexture(picture.texture);
@@ -76,6 +71,23 @@ SdlPicture SdlTextureCache::upload(const RasterImage& image, bool toFade) {
   }
   SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return picture;
+}
+
+// Band by band through a small buffer: a whole-screen picture converted at once would hold a
+// second copy of its pixels, the largest single block of the game's memory.
+bool SdlTextureCache::convertInto(SDL_Texture* texture, const RasterImage& image, Uint32 format) {
+  constexpr size_t kBandBytes = size_t(256) << 10;
+  const int pitch = image.width * 4;
+  const int rows = std::max(1, int(kBandBytes / size_t(std::max(pitch, 1))));
+  converted_.resize(size_t(pitch) * size_t(std::min(rows, image.height)));
+  for (int y = 0; y < image.height; y += rows) {
+    const SDL_Rect band{0, y, image.width, std::min(rows, image.height - y)};
+    if (SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, image.rgba.data() + size_t(y) * size_t(pitch),
+                          pitch, format, converted_.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture, &band, converted_.data(), pitch) != 0)
+      return false;
+  }
+  return true;
 }
 
 void SdlTextureCache::release(const RasterImage& image) {

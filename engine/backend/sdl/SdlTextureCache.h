@@ -35,6 +35,7 @@ public:
 
 private:
   SdlPicture upload(const RasterImage& image, bool toFade);
+  bool convertInto(SDL_Texture* texture, const RasterImage& image, Uint32 format);
 
   SDL_Renderer* renderer_;
   Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;

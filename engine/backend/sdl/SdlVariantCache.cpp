@@ -77,9 +77,10 @@ const SdlPicture* SdlVariantCache::make(const Key& key) {
       *key.image, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
   bake(*image, key.tint);
   const SdlPicture& picture = textures_.get(*image, key.toFade);
-  // The upload holds the pixels now: the copy's own go, halving what a copy costs.
+  // The upload holds the pixels now: the copy's own go, halving what a copy costs. Swapped
+  // out, not assigned `{}`: that only empties the vector and keeps its block.
   const size_t bytes = image->rgba.size();
-  image->rgba = {};
+  std::vector<std::uint8_t>().swap(image->rgba);
   bytes_ += bytes;
   entries_[key] = Entry{std::move(image), &picture, frame_, bytes};
   keepWithinBudget();
