@@ -219,8 +219,8 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::filesyste
   return image;
 }
 
-std::shared_ptr<const RasterImage> SvgRasterizer::render(const std::filesystem::path& file, std::string_view element,
-                                                         float scale) {
+std::shared_ptr<RasterImage> SvgRasterizer::render(const std::filesystem::path& file, std::string_view element,
+                                                   float scale) {
   const std::optional<Rect> area = bounds(file, element);
   if (!area) return nullptr;
   const PixelBox box = pixelBox(*area, scale);
@@ -265,7 +265,45 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::shared_pt
   return entry.second;
 }
 
+void SvgRasterizer::dropPixels(const RasterImage& image) {
+  if (image.rgba.empty() || dropped_.count(&image)) return;
+  Dropped from;
+  const auto cached = std::find_if(images_.begin(), images_.end(), [&](const auto& e) { return e.second.get() == &image; });
+  if (cached != images_.end()) {
+    from.key = cached->first;
+  } else {
+    const auto made = std::find_if(generated_.begin(), generated_.end(),
+                                   [&](const auto& e) { return e.second.second.get() == &image; });
+    if (made == generated_.end()) return;
+    from.texture = made->first;
+  }
+  dropped_.emplace(&image, std::move(from));
+  // Every picture here was made as a non-const RasterImage and handed out as const.
+  std::vector<std::uint8_t>().swap(const_cast<RasterImage&>(image).rgba);
+}
+
+const RasterImage& SvgRasterizer::pixels(const RasterImage& image) {
+  const auto it = dropped_.find(&image);
+  if (it == dropped_.end()) return image;
+  const Dropped from = it->second;
+  dropped_.erase(it);
+  std::vector<std::uint8_t> rgba;
+  if (from.texture) {
+    // Still this texture's picture: an address can be handed out again once its picture is gone.
+    if (auto made = generated_.find(from.texture); made != generated_.end() && made->second.second.get() == &image)
+      rgba = made->second.first->pixels;
+  } else if (auto cached = images_.find(from.key); cached != images_.end() && cached->second.get() == &image) {
+    if (auto again = render(std::get<0>(from.key), std::get<1>(from.key), image.scale))
+      rgba = std::move(again->rgba);
+  }
+  auto& target = const_cast<RasterImage&>(image);
+  if (rgba.size() == size_t(target.width) * size_t(target.height) * 4) target.rgba = std::move(rgba);
+  else Log::warning("SvgRasterizer: a picture's pixels could not be made again");
+  return image;
+}
+
 void SvgRasterizer::clear() {
+  dropped_.clear();
   documents_.clear();
   bounds_.clear();
   images_.clear();

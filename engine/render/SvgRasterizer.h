@@ -38,6 +38,13 @@ public:
   std::shared_ptr<const RasterImage> rasterize(const std::shared_ptr<const Texture>& texture,
                                                std::string_view element, float scale);
 
+  // Frees the pixels of one of this cache's pictures once something else holds them (an upload
+  // to the screen): the picture stays the same object with the same size and bounds, its pixels
+  // empty until pixels() makes them again. Pictures that are not from this cache are left alone.
+  void dropPixels(const RasterImage& image);
+  // The picture with its pixels, made again (and kept) when they were dropped.
+  const RasterImage& pixels(const RasterImage& image);
+
   // Forgets every picture; generation() moves on, so holders of old results know to ask again.
   void clear();
   std::uint64_t generation() const { return generation_; }
@@ -48,8 +55,7 @@ private:
   using ImageKey = std::tuple<std::string, std::string, int>;  // file, element, scale in 1/1024
 
   Document* document(const std::filesystem::path& file);
-  std::shared_ptr<const RasterImage> render(const std::filesystem::path& file, std::string_view element,
-                                            float scale);
+  std::shared_ptr<RasterImage> render(const std::filesystem::path& file, std::string_view element, float scale);
 
   std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
   std::map<std::pair<std::string, std::string>, std::optional<Rect>, std::less<>> bounds_;
@@ -57,6 +63,13 @@ private:
   std::map<ImageKey, std::shared_ptr<const RasterImage>, std::less<>> images_;
   std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, std::shared_ptr<const RasterImage>>>
       generated_;
+  // Pictures whose pixels were dropped, and where they came from: a file's element at a scale,
+  // or a generated texture.
+  struct Dropped {
+    ImageKey key;
+    const Texture* texture = nullptr;
+  };
+  std::map<const RasterImage*, Dropped> dropped_;
   std::uint64_t generation_ = 1;
 };
 

@@ -94,7 +94,7 @@ std::shared_ptr<engine::Texture> silhouette(const PuppetRenderer::Part& part, en
   engine::Texture mask;
   mask.width = raster->width;
   mask.height = raster->height;
-  mask.pixels = raster->rgba;
+  mask.pixels = engine::SvgRasterizer::shared().pixels(*raster).rgba;
   for (size_t i = 0; i + 3 < mask.pixels.size(); i += 4) mask.pixels[i] = mask.pixels[i + 1] = mask.pixels[i + 2] = 255;
   bounds = raster->bounds;
   return engine::Resources::registerTexture("pet/makeup/" + part.name, std::move(mask));

@@ -136,6 +136,38 @@ TEST_F(RasterizerFixture, GeneratedTexturesGiveTheirOwnPixels) {
   EXPECT_TRUE(Log::contains("3 bytes for 4x4"));
 }
 
+// Once a picture is uploaded its pixels leave the cache; asked for again, they come back the
+// same, in the same object (uploads are keyed by it), at any scale the picture was made at.
+TEST_F(RasterizerFixture, DroppedPixelsAreMadeAgainInTheSameObject) {
+  auto texture = std::make_shared<Texture>();
+  texture->width = 2;
+  texture->height = 1;
+  texture->pixels = {10, 20, 30, 40, 50, 60, 70, 80};
+  struct Case {
+    const char* what;
+    std::shared_ptr<const RasterImage> image;
+  };
+  for (const Case& c : {Case{"whole file", rasterizer.rasterize(kHalves, "", 2)},
+                        Case{"element at an uneven scale", rasterizer.rasterize(kHalves, "badge", 0.7f)},
+                        Case{"generated", rasterizer.rasterize(std::shared_ptr<const Texture>(texture), "", 1)}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.image);
+    const RasterImage before = *c.image;
+    rasterizer.dropPixels(*c.image);
+    EXPECT_TRUE(c.image->rgba.empty());
+    EXPECT_EQ(c.image->width, before.width);
+    EXPECT_EQ(c.image->bounds, before.bounds);
+    EXPECT_EQ(&rasterizer.pixels(*c.image), c.image.get());
+    EXPECT_EQ(c.image->rgba, before.rgba);
+  }
+  RasterImage foreign;
+  foreign.width = foreign.height = 1;
+  foreign.rgba = {1, 2, 3, 4};
+  rasterizer.dropPixels(foreign);
+  EXPECT_EQ(foreign.rgba.size(), 4u) << "not the cache's to drop";
+  EXPECT_EQ(&rasterizer.pixels(foreign), &foreign);
+}
+
 // Written by us, read back by cairo through the rasteriser: the same straight pixels.
 TEST_F(RasterizerFixture, PngRoundTripKeepsStraightAlpha) {
   const auto file = std::filesystem::path(::testing::TempDir()) / ("render-roundtrip-" + std::to_string(::getpid()) + ".png");

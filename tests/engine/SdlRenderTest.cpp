@@ -384,6 +384,36 @@ TEST_F(SdlRenderFixture, LoadingAnotherSceneDropsThePicturesOfTheLastOne) {
   EXPECT_EQ(renderer.uploadedPictures(), 1u) << "only the new scene's picture";
 }
 
+// An uploaded picture's pixels leave the rasteriser's cache. A stretched copy made later gets
+// them back, and a new renderer (the window's was lost) uploads the pictures again whole.
+TEST_F(SdlRenderFixture, APictureWhosePixelsWentWithItsUploadIsShownAgainWhole) {
+  // halves.svg: red left half, blue at half opacity right, a green badge at (4..12, 4..10).
+  SpriteRenderer& plain = sprite("plain", "halves", {-3, 5, 0}, {0.4f, 0.2f});  // as rasterised: 20x10
+  sprite("stretched", "halves#badge", {0, -5, 0}, {4, 2});  // 200x100 around 270,730
+  const auto expectBoth = [&] {
+    expectAt(112, 232, kRed);
+    expectAt(114, 228, kGreen);
+    expectAt(125, 230, {10, 15, 148});
+    expectAt(270, 730, kGreen);
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    draw();
+    expectBoth();
+  }
+  Renderer& renderer = w.system<Renderer>();
+  const RasterImage* image = plain.sprite().raster(renderer.rasterScale());
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 20);
+  EXPECT_TRUE(image->rgba.empty()) << "the upload holds the plain picture's pixels";
+  renderer.attach(renderer.target());
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    draw();
+    expectBoth();
+  }
+}
+
 TEST_F(SdlRenderFixture, TextsAreSetInTheirBoxAndInTheWorld) {
   Text& text = box("title", {0, 600}, {800, 120}).addComponent<Text>();
   text.setText("Bibi \xC3\xA9t\xC3\xA9");

@@ -13,7 +13,9 @@ struct SdlPicture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   bool opaque = false;
-  const RasterImage* image = nullptr;  // the pixels it was made from, when they are at hand
+  // What it was made from, when at hand. Its pixels go once uploaded, if it came from the
+  // rasteriser: SvgRasterizer::pixels() gives them back.
+  const RasterImage* image = nullptr;
   // Tells pictures apart even where SDL hands out a freed texture's address again.
   std::uint64_t serial = 0;
   explicit operator bool() const { return texture != nullptr; }

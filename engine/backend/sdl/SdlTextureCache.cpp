@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RasterImage.h"
+#include "engine/render/SvgRasterizer.h"
 
 namespace engine {
 namespace {
@@ -57,7 +58,10 @@ const SdlPicture& SdlTextureCache::get(const RasterImage& image, bool toFade) {
   return it->second;
 }
 
-SdlPicture SdlTextureCache::upload(const RasterImage& image, bool toFade) {
+SdlPicture SdlTextureCache::upload(const RasterImage& given, bool toFade) {
+  // Its pixels may have gone with an earlier upload (to a renderer since replaced).
+  SvgRasterizer& rasterizer = SvgRasterizer::shared();
+  const RasterImage& image = rasterizer.pixels(given);
   const bool opaque = fullyOpaque(image);
   const Uint32 format = opaque && toFade ? fadeFormat_ : format_;
   SdlPicture picture{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
@@ -70,6 +74,8 @@ SdlPicture SdlTextureCache::upload(const RasterImage& image, bool toFade) {
     return {};
   }
   SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // The texture holds the pixels now; a picture drawn turned or stretched asks for them again.
+  rasterizer.dropPixels(image);
   return picture;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/render/RasterTransform.h"
+#include "engine/render/SvgRasterizer.h"
 
 namespace engine {
 namespace {
@@ -73,8 +74,10 @@ size_t SdlVariantCache::bytesOf(const Key& key) {
 
 const SdlPicture* SdlVariantCache::make(const Key& key) {
   const float degrees = degreesOf(key);
+  // The source's pixels, made again if they went with its upload (they then stay, for its next poses).
+  const RasterImage& source = SvgRasterizer::shared().pixels(*key.image);
   auto image = std::make_unique<RasterImage>(RasterTransform::turned(
-      *key.image, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
+      source, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
   bake(*image, key.tint);
   const SdlPicture& picture = textures_.get(*image, key.toFade);
   // The upload holds the pixels now: the copy's own go, halving what a copy costs. Swapped
