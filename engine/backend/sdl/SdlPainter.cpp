@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/SvgRasterizer.h"
+
 namespace engine {
 namespace {
 bool upright(float angle) {
@@ -64,7 +66,10 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
   if (variantable && drawVariant(picture, quad, dst, int(std::lround(dst.w)), int(std::lround(dst.h)), flipX, flipV,
                                  tint))
     return;
-  if (!plain && picture.image && drawTurned(*picture.image, source, quad, dst, flipX, flipV, tint)) return;
+  // Turned by our own sampler from the picture's pixels, made again if they went with the upload.
+  if (!plain && picture.image &&
+      drawTurned(SvgRasterizer::shared().pixels(*picture.image), source, quad, dst, flipX, flipV, tint))
+    return;
   applyTint(picture, tint);
   if (plain) {
     SDL_RenderCopyF(renderer_, picture.texture, source, &dst);
