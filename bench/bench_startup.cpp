@@ -282,11 +282,11 @@ BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, whackamole, game::GameMiniMAnager::kW
 BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene, jumpEachPlatform)
     ->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// Frames of a play from its second second on, with nobody playing.
-void BM_MiniGamePlayFrame(benchmark::State& state, int scene) {
+// Frames of a play from its second second on (or later), with nobody playing.
+void BM_MiniGamePlayFrame(benchmark::State& state, int scene, int warmUpFrames = 60) {
   Session session(1080, 1920);
   if (!startPlay(state, session, scene)) return;
-  session.frames(60);
+  session.frames(warmUpFrames);
   measurePlayFrames(state, [&] { session.frames(1); });
 }
 // The ship climbing toward its first row (it meets the row after about 7 s).
@@ -294,6 +294,9 @@ BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, numbershooter, game::GameMiniMAnager::kN
     ->Iterations(240)->Unit(benchmark::kMillisecond);
 // A box swinging on the rope.
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, dropthebox, game::GameMiniMAnager::kDropTheBoxScene)
+    ->Iterations(480)->Unit(benchmark::kMillisecond);
+// The same swing from its tenth second: by then the angles it comes back to have ready copies.
+BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, dropthebox_settled, game::GameMiniMAnager::kDropTheBoxScene, 600)
     ->Iterations(480)->Unit(benchmark::kMillisecond);
 // Cars coming down two roads and meeting their switches.
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)

@@ -22,19 +22,17 @@ struct Blend {
     b += wa * p[2];
     a += wa;
   }
-  // Clear when all but clear; colours tinted, alpha scaled by `alphaScale`.
-  void store(std::uint8_t* out, float alphaScale, const Color& tint = Color::white(),
-             const std::array<int, 4>& order = {0, 1, 2, 3}) const {
-    const float alpha = a * alphaScale;
-    if (alpha < 0.5f) {
+  // Clear when all but clear.
+  void store(std::uint8_t* out) const {
+    if (a < 0.5f) {
       std::memset(out, 0, 4);
       return;
     }
     const float toColour = 1 / a;
-    out[order[0]] = toByte(r * toColour * tint.r);
-    out[order[1]] = toByte(g * toColour * tint.g);
-    out[order[2]] = toByte(b * toColour * tint.b);
-    out[order[3]] = toByte(alpha);
+    out[0] = toByte(r * toColour);
+    out[1] = toByte(g * toColour);
+    out[2] = toByte(b * toColour);
+    out[3] = toByte(a);
   }
 };
 
@@ -57,7 +55,7 @@ RasterImage halved(const RasterImage& image, bool acrossX, bool acrossY) {
         for (int dx = 0; dx < stepX; ++dx)
           sum.add(at(image, std::min(x * stepX + dx, image.width - 1), std::min(y * stepY + dy, image.height - 1)),
                   weight);
-      sum.store(out.rgba.data() + (size_t(y) * size_t(out.width) + size_t(x)) * 4, 1);
+      sum.store(out.rgba.data() + (size_t(y) * size_t(out.width) + size_t(x)) * 4);
     }
   return out;
 }
@@ -67,19 +65,51 @@ struct SourceRect {
   int x0, y0, x1, y1;
 };
 
-// Bilinear sample at (u, v) in image pixels, the part's edges padded outwards.
-Blend sample(const RasterImage& image, const SourceRect& part, float u, float v) {
+// A tint's colour as multipliers of 256ths.
+struct Tint {
+  std::uint32_t r, g, b;
+  explicit Tint(const Color& c) : r(of(c.r)), g(of(c.g)), b(of(c.b)) {}
+  static std::uint32_t of(float v) { return std::uint32_t(std::lround(std::clamp(v, 0.f, 4.f) * 256)); }
+};
+
+std::uint8_t tinted(std::uint32_t channel, std::uint32_t by) {
+  return std::uint8_t(std::min<std::uint32_t>(255, (channel * by + 128) >> 8));
+}
+
+// The bilinear sample at (u, v) in image pixels, the part's edges padded outwards, written as a
+// straight-alpha pixel: colours averaged by their alpha, so a clear pixel lends no colour, its
+// alpha scaled by `alphaScale`, clear when all but clear. Weights in fixed point, 7 bits a side,
+// and opaque neighbourhoods (most of a picture) need no division.
+void samplePixel(const RasterImage& image, const SourceRect& part, float u, float v, float alphaScale,
+                 const Tint& tint, const std::array<int, 4>& order, std::uint8_t* out) {
   const float x = std::clamp(u - 0.5f, float(part.x0), float(part.x1));
   const float y = std::clamp(v - 0.5f, float(part.y0), float(part.y1));
   const int x0 = int(x), y0 = int(y);
   const int x1 = std::min(x0 + 1, part.x1), y1 = std::min(y0 + 1, part.y1);
-  const float fx = x - float(x0), fy = y - float(y0);
-  Blend sum;
-  sum.add(at(image, x0, y0), (1 - fx) * (1 - fy));
-  sum.add(at(image, x1, y0), fx * (1 - fy));
-  sum.add(at(image, x0, y1), (1 - fx) * fy);
-  sum.add(at(image, x1, y1), fx * fy);
-  return sum;
+  const auto fx = std::uint32_t((x - float(x0)) * 128 + 0.5f), fy = std::uint32_t((y - float(y0)) * 128 + 0.5f);
+  const std::uint32_t w[4] = {(128 - fx) * (128 - fy), fx * (128 - fy), (128 - fx) * fy, fx * fy};
+  const std::uint8_t* p[4] = {at(image, x0, y0), at(image, x1, y0), at(image, x0, y1), at(image, x1, y1)};
+  const std::uint32_t alphaSum = w[0] * p[0][3] + w[1] * p[1][3] + w[2] * p[2][3] + w[3] * p[3][3];
+  const float alpha = float(alphaSum) * alphaScale * (1.f / 16384);
+  if (alpha < 0.5f) {
+    std::memset(out, 0, 4);
+    return;
+  }
+  std::uint32_t c[3];
+  constexpr std::uint32_t kOpaque = 16384u * 255;
+  for (int ch = 0; ch < 3; ++ch) {
+    if (alphaSum == kOpaque) {
+      c[ch] = (w[0] * p[0][ch] + w[1] * p[1][ch] + w[2] * p[2][ch] + w[3] * p[3][ch] + 8192) >> 14;
+    } else {
+      const std::uint32_t sum = w[0] * p[0][3] * p[0][ch] + w[1] * p[1][3] * p[1][ch] + w[2] * p[2][3] * p[2][ch] +
+                                w[3] * p[3][3] * p[3][ch];
+      c[ch] = (sum + alphaSum / 2) / alphaSum;
+    }
+  }
+  out[order[0]] = tinted(c[0], tint.r);
+  out[order[1]] = tinted(c[1], tint.g);
+  out[order[2]] = tinted(c[2], tint.b);
+  out[order[3]] = toByte(alpha);
 }
 
 // How much of an output pixel lies inside the picture along one axis: `inside` source pixels
@@ -166,6 +196,7 @@ void RasterTransform::drawTurned(const RasterImage& image, const TurnedPlacement
   const float uLo = float(part.x0) - 0.5f / scaleX, uHi = float(part.x1 + 1) + 0.5f / scaleX;
   const float vLo = float(part.y0) - 0.5f / scaleY, vHi = float(part.y1 + 1) + 0.5f / scaleY;
   const float dx = float(out.left) + 0.5f - p.pivot.x;
+  const Tint tint(p.tint);
   for (int y = 0; y < out.height; ++y) {
     std::uint8_t* row = out.pixels + size_t(y) * size_t(out.pitch);
     const float dy = float(out.top + y) + 0.5f - p.pivot.y;
@@ -184,7 +215,7 @@ void RasterTransform::drawTurned(const RasterImage& image, const TurnedPlacement
     for (int x = first; x < last; ++x, u += uPerX, v += vPerX, pixel += 4) {
       const float cover = edgeCover(std::min(u - float(part.x0), float(part.x1 + 1) - u), scaleX) *
                           edgeCover(std::min(v - float(part.y0), float(part.y1 + 1) - v), scaleY) * p.tint.a;
-      if (cover > 0) sample(image, part, u, v).store(pixel, cover, p.tint, out.order);
+      if (cover > 0) samplePixel(image, part, u, v, cover, tint, out.order, pixel);
       else std::memset(pixel, 0, 4);
     }
   }

@@ -128,6 +128,28 @@ TEST_F(VariantFixture, APictureBlownUpPastTheBudgetIsDrawnDirectly) {
   EXPECT_EQ(variants->size(), 1u);
 }
 
+// A busy animation with more poses than the budget holds would otherwise make and drop copies
+// every frame: a copy that does not fit waits until the ones in use fall out of use.
+TEST_F(VariantFixture, AFullCacheMakesNoCopyInPlaceOfOnesInUse) {
+  const auto first = SdlVariantCache::keyFor(image, 2600, 2600, 0, false, false);  // 27 MB each
+  const auto second = SdlVariantCache::keyFor(image, 2600, 2600, 90, false, false);
+  variants->find(first);
+  variants->beginFrame();
+  const SdlPicture* kept = variants->find(first);
+  ASSERT_NE(kept, nullptr);
+  for (int frame = 0; frame < 60; ++frame) {
+    variants->beginFrame();
+    EXPECT_EQ(variants->find(first), kept);
+    EXPECT_EQ(variants->find(second), nullptr) << "frame " << frame;
+  }
+  for (std::uint64_t frame = 0; frame <= SdlVariantCache::kUnusedFrames + 30; ++frame) {
+    variants->beginFrame();
+    variants->find(second);
+  }
+  EXPECT_NE(variants->find(second), nullptr) << "the first copy went out of use and made room";
+  EXPECT_EQ(variants->size(), 1u);
+}
+
 // Tinted copies blend several times slower on the software renderer, so the tint goes into the
 // copy's pixels and the copy is drawn plain.
 TEST_F(VariantFixture, ATintedCopyCarriesTheTintInItsPixels) {

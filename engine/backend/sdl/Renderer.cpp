@@ -43,6 +43,7 @@ void Renderer::freeLayer() {
 void Renderer::attach(SDL_Renderer* renderer) {
   freeLayer();
   last_.clear();
+  differences_.fill(0);
   redraw_ = true;
   uiPainter_.reset();
   worldPainter_.reset();
@@ -118,9 +119,10 @@ void Renderer::render() {
 void Renderer::show() {
   const size_t differs = frame_.firstDifference(last_);
   const bool same = differs == frame_.size() && frame_.size() == last_.size();
-  // Moves still over the last two frames; one still frame does not make a layer.
-  const size_t still = std::min(differs, lastDifference_);
-  lastDifference_ = differs;
+  // Moves still over the last few frames: a pet that holds still for a frame or two does not
+  // make a layer that its next breath throws away (each costs a screenful of drawing).
+  differences_[nextDifference_++ % differences_.size()] = differs;
+  const size_t still = *std::min_element(differences_.begin(), differences_.end());
   if (same && !redraw_) return;
   // Drawn in software, the window keeps the last frame: only where moves changed is drawn again.
   whole_ = redraw_ || !keepsFrames_;
@@ -145,7 +147,7 @@ void Renderer::widenOverStretchedMoves(size_t from) {
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t i = from; i < frame_.size(); ++i) {
-      if (!frame_[i].stretched()) continue;
+      if (!painter_->scaledBySdl(frame_[i])) continue;
       const SDL_Rect reach = frame_[i].reach(width, height);
       for (SDL_Rect& area : areas_) {
         SDL_Rect both{};

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,7 +31,7 @@ class World;
 // A frame is first written down as a list of drawing moves and compared with the last one,
 // so that nothing has to say what is still: a frame that would put down the same pixels is not
 // drawn (drewLastFrame() is false and the caller shows nothing new), and the moves the last
-// frames share from the first on (a room's walls and furniture under the breathing pet) are
+// few frames share from the first on (a room's walls and furniture under the breathing pet) are
 // drawn once into an opaque layer in the window's pixel format, which each frame copies
 // before drawing the rest. Any change among those moves (a room, a piece of furniture, the
 // light, the size) rebuilds the layer.
@@ -92,7 +93,9 @@ private:
   std::uint64_t rasterGeneration_ = 0;
   Color clearColor_ = Color::black();
   SdlDrawList frame_, last_;
-  size_t lastDifference_ = 0;
+  // The first differing move of each of the last frames, for the moves that stayed still.
+  std::array<size_t, 8> differences_{};
+  size_t nextDifference_ = 0;
   SDL_Texture* layer_ = nullptr;
   size_t layerLength_ = 0;
   int layerWidth_ = 0, layerHeight_ = 0;

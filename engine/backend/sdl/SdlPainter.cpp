@@ -80,16 +80,33 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
   SDL_RenderCopyExF(renderer_, picture.texture, source, &dst, quad.angle, &pivot, SDL_RendererFlip(flips));
 }
 
+// Only the tint's colour goes into the copy's pixels; its alpha fades the copy as it is drawn,
+// so a picture fading in or out (a mote of dust, a closing panel) keeps one copy. An upright
+// copy of an opaque picture stays opaque and fades on the blitter's fast one-alpha path.
+SdlVariantCache::Key SdlPainter::variantKey(const RasterImage& image, float angle, int width, int height, bool flipX,
+                                            bool flipY, Color tint) {
+  const bool fade = tint.a < 1;
+  const Color baked = fade ? Color{tint.r, tint.g, tint.b, 1} : tint;
+  return SdlVariantCache::keyFor(image, width, height, angle, flipX, flipY, baked, fade);
+}
+
+bool SdlPainter::scaledBySdl(const SdlDrawCommand& c) const {
+  if (!c.stretched()) return false;
+  if (!c.picture.image) return true;
+  const bool flipV = c.flipY != c.quad.mirrored;
+  const long width = std::lround((c.part.u1 - c.part.u0) * c.quad.size.x);
+  const long height = std::lround((c.part.v1 - c.part.v0) * c.quad.size.y);
+  if (!c.hasSource && variants_.has(variantKey(*c.picture.image, c.quad.angle, int(width), int(height), c.flipX, flipV,
+                                                c.color)))
+    return false;
+  return !c.flipX && !flipV;  // mirrored, it is turned by our own sampler
+}
+
 bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width,
                              int height, bool flipX, bool flipY, Color tint) const {
   if (width <= 0 || height <= 0) return false;
-  // Only the tint's colour goes into the copy's pixels; its alpha fades the copy as it is drawn,
-  // so a picture fading in or out (a mote of dust, a closing panel) keeps one copy. An upright
-  // copy of an opaque picture stays opaque and fades on the blitter's fast one-alpha path.
   const bool fade = tint.a < 1;
-  const Color baked = fade ? Color{tint.r, tint.g, tint.b, 1} : tint;
-  const SdlPicture* variant = variants_.find(
-      SdlVariantCache::keyFor(*picture.image, width, height, quad.angle, flipX, flipY, baked, fade));
+  const SdlPicture* variant = variants_.find(variantKey(*picture.image, quad.angle, width, height, flipX, flipY, tint));
   if (!variant || !*variant) return false;
   // The part's own centre, turned with the quad about the quad's centre.
   const float radians = quad.angle * std::numbers::pi_v<float> / 180;

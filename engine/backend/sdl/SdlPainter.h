@@ -42,6 +42,9 @@ public:
   void record(SdlDrawList* list) { list_ = list; }
   // Makes a recorded move.
   void execute(const SdlDrawCommand& command) const;
+  // Whether the move goes through SDL's own stretched copy (no ready copy of it at hand), which
+  // cuts a clipped picture with its source rounded to the pixel.
+  bool scaledBySdl(const SdlDrawCommand& command) const;
 
 private:
   // A ready variant, `width` x `height` pixels, drawn 1:1 where the transformed picture goes;
@@ -51,6 +54,8 @@ private:
   // Turned or mirrored through our own turn into a kept texture; false when it cannot be.
   bool drawTurned(const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad, const SDL_FRect& dst,
                   bool flipX, bool flipY, Color tint) const;
+  static SdlVariantCache::Key variantKey(const RasterImage& image, float angle, int width, int height, bool flipX,
+                                         bool flipY, Color tint);
   static void applyTint(const SdlPicture& picture, Color tint);
 
   SDL_Renderer* renderer_;

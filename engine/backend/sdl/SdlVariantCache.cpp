@@ -53,7 +53,9 @@ const SdlPicture* SdlVariantCache::find(const Key& key) {
     return it->second.picture;
   }
   if (!seenBefore(key)) return nullptr;
-  if (bytesOf(key) > kBudgetBytes) return nullptr;  // a picture blown up far past the screen
+  // A copy never pushes out one in use: poses that do not fit (a long busy animation) are drawn
+  // directly rather than made and dropped again and again, an allocation each time.
+  if (bytes_ + bytesOf(key) > kBudgetBytes) return nullptr;
   return make(key);
 }
 
@@ -86,8 +88,7 @@ const SdlPicture* SdlVariantCache::make(const Key& key) {
   std::vector<std::uint8_t>().swap(image->rgba);
   bytes_ += bytes;
   entries_[key] = Entry{std::move(image), &picture, frame_, bytes};
-  keepWithinBudget();
-  return entries_.count(key) ? &picture : nullptr;
+  return &picture;
 }
 
 void SdlVariantCache::beginFrame() {
@@ -96,13 +97,6 @@ void SdlVariantCache::beginFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames) drop(it++);
     else ++it;
-  }
-}
-
-void SdlVariantCache::keepWithinBudget() {
-  while (bytes_ > kBudgetBytes && !entries_.empty()) {
-    drop(std::min_element(entries_.begin(), entries_.end(),
-                          [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; }));
   }
 }
 

@@ -20,8 +20,8 @@ class SdlTextureCache;
 // time a copy is kept (kUnusedFrames): a picture whose angle or size keeps changing keeps the
 // direct (slower) way and costs no copies it would use once, while the poses of a looping
 // animation (the pet's breathing) get theirs on its second round and make none after. Copies
-// unused for a while go once the cache holds more than half its budget, and the oldest whenever
-// it passes the budget. Below half they stay: a picture kept in the window's layer or outside the
+// unused for a while go once the cache holds more than half its budget; a copy that would pass
+// the budget is not made. Below half they stay: a picture kept in the window's layer or outside the
 // redrawn areas is not asked for, though it is still shown, and making its copy again each time
 // the area around it changes would cost an allocation on frames of play.
 class SdlVariantCache {
@@ -51,6 +51,8 @@ public:
                     Color tint = Color::white(), bool toFade = false);
   // The ready copy, or nullptr when the caller should draw directly this time.
   const SdlPicture* find(const Key& key);
+  // Whether a copy is ready, asking nothing.
+  bool has(const Key& key) const { return entries_.count(key) != 0; }
   void beginFrame();
   void clear();
   size_t size() const { return entries_.size(); }
@@ -70,7 +72,6 @@ private:
   static size_t bytesOf(const Key& key);
   const SdlPicture* make(const Key& key);
   void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
-  void keepWithinBudget();
 
   // Keys asked for without a copy, by hash, and the frame they were last asked in: a fixed
   // table, so that asking allocates nothing.
