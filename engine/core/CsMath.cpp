@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Random.h"
@@ -96,6 +98,9 @@ std::string formatGeneral(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0.0f) return "0";  // negative zero reads "0" too
+  // A whole number of fewer than eight digits (a count, a score, experience) is its digits:
+  // nothing to round, and no long expansion made each time a caption shows one.
+  if (std::fabs(value) < 1e7f && value == std::trunc(value)) return std::to_string(std::int32_t(value));
   const DecimalDigits d = roundToSignificant(exactDigits(std::fabs(value)), kSignificantDigits);
   const bool fixed = d.exponent > -5 && d.exponent < kSignificantDigits;
   std::string text = value < 0 ? "-" : "";
