@@ -21,11 +21,11 @@ Lead leadOf(unsigned char byte) {
   return {0, 0, 0};
 }
 
-// Length of the well-formed code point at the start of text, or 0.
-size_t codePointLength(std::string_view text) {
+// Length of the well-formed code point at the start of text, or 0; its value in `value`.
+size_t decode(std::string_view text, char32_t& value) {
   Lead lead = leadOf(static_cast<unsigned char>(text[0]));
   if (lead.length == 0 || lead.length > text.size()) return 0;
-  char32_t value = lead.bits;
+  value = lead.bits;
   for (size_t i = 1; i < lead.length; ++i) {
     auto byte = static_cast<unsigned char>(text[i]);
     if (!isContinuation(byte)) return 0;
@@ -36,7 +36,20 @@ size_t codePointLength(std::string_view text) {
   return lead.length;
 }
 
+size_t codePointLength(std::string_view text) {
+  char32_t value = 0;
+  return decode(text, value);
+}
+
 }  // namespace
+
+std::optional<char32_t> take(std::string_view& text) {
+  char32_t value = 0;
+  const size_t n = text.empty() ? 0 : decode(text, value);
+  if (n == 0) return std::nullopt;
+  text.remove_prefix(n);
+  return value;
+}
 
 std::optional<std::vector<std::string_view>> split(std::string_view text) {
   std::vector<std::string_view> points;

@@ -10,6 +10,10 @@ namespace engine::utf8 {
 // U+10FFFF, a sequence cut short).
 std::optional<std::vector<std::string_view>> split(std::string_view text);
 
+// The first code point's value, taken off the text; nothing (the text left as it is) when the
+// text is empty or does not start with a well-formed code point. Allocates nothing.
+std::optional<char32_t> take(std::string_view& text);
+
 // Well-formed text only; counts code points, not bytes.
 size_t length(std::string_view text);
 

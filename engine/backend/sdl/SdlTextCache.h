@@ -2,13 +2,17 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/backend/sdl/SdlPicture.h"
+#include "engine/backend/sdl/SdlTextGlyphs.h"
 
 namespace engine {
 
@@ -22,9 +26,20 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// A text's picture and the part of it the text covers: a text that changes is set again into
+// one kept texture, wider than the text, so the part is what to draw.
+struct SdlText {
+  SdlPicture picture;
+  SDL_Rect part{};
+  explicit operator bool() const { return bool(picture); }
+};
+
 // The pictures of the texts on screen, one per owner (a label component), made again only
 // when the owner's text or style changes; fonts opened once per size. Texts are set in white:
-// their colour comes from the texture's colour modulation when drawn.
+// their colour comes from the texture's colour modulation when drawn. A text made a second time
+// (a score, a counter) is from then on set from the font's kept glyphs into a texture the owner
+// keeps, which allocates nothing once the glyphs are ready; only texts SDL_ttf must lay out
+// itself (several lines, shaped scripts) are made by it each time.
 class SdlTextCache {
 public:
   static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -36,26 +51,39 @@ public:
   SdlTextCache& operator=(const SdlTextCache&) = delete;
 
   // An empty image for an empty text or when no font could be opened.
-  const SdlPicture& get(const void* owner, std::string_view text, const TextStyle& style);
+  const SdlText& get(const void* owner, std::string_view text, const TextStyle& style);
   void forget(const void* owner);
   void clear();
 
 private:
+  struct KeptTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
   struct Entry {
     std::string text;
     TextStyle style;
-    SdlPicture image;
+    SdlText image;
     bool made = false;
+    KeptTexture kept;
   };
-  TTF_Font* font(int pixelSize, bool bold);
-  SdlPicture make(std::string_view text, const TextStyle& style);
-  static void release(SdlPicture& image);
+  struct Font {
+    TTF_Font* ttf = nullptr;
+    std::unique_ptr<SdlTextGlyphs> glyphs;  // once a text in it changes
+  };
+  Font* font(int pixelSize, bool bold);
+  SdlText make(std::string_view text, const TextStyle& style);
+  bool setIntoKept(Entry& entry);
+  bool keep(KeptTexture& kept, int width, int height);
+  static void dropImage(Entry& entry);
+  static void release(Entry& entry);
 
   SDL_Renderer* renderer_;
   bool ttfReady_ = false;
   std::unordered_map<const void*, Entry> entries_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<std::pair<int, bool>, Font> fonts_;
   std::string scratch_;  // the text with a terminating NUL, as SDL_ttf wants it
+  std::vector<std::uint32_t> pixels_;  // a kept text's pixels before they go to its texture
 };
 
 }  // namespace engine

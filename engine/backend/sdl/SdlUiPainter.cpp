@@ -250,12 +250,12 @@ float SdlUiPainter::drawString(const void* owner, std::string_view string, float
   const int pixelSize = int(std::lround(fontSize * canvasScale_));
   const float across = horizontalAlignment(anchor);
   if (pixelSize <= 0) return box.x + box.w * across;
-  const SdlPicture& image = texts_.get(owner, string, {pixelSize, bold, std::max(0, int(box.w)), across});
+  const SdlText& image = texts_.get(owner, string, {pixelSize, bold, std::max(0, int(box.w)), across});
   if (!image) return box.x + box.w * across;
-  const SDL_FRect at{box.x + (box.w - float(image.width)) * across,
-                     box.y + (box.h - float(image.height)) * verticalAlignmentFromTop(anchor), float(image.width),
-                     float(image.height)};
-  painter_.draw(image, nullptr, quadOf(at), {}, false, false, color);
+  const SDL_FRect at{box.x + (box.w - float(image.part.w)) * across,
+                     box.y + (box.h - float(image.part.h)) * verticalAlignmentFromTop(anchor), float(image.part.w),
+                     float(image.part.h)};
+  painter_.draw(image.picture, &image.part, quadOf(at), {}, false, false, color);
   return at.x + at.w;
 }
 

@@ -134,13 +134,13 @@ void SdlWorldPainter::draw(const TextLabel& label) {
   const int pixelSize = int(std::lround(label.characterSize() * projection_->pixelsPerUnit(at)));
   if (pixelSize <= 0) return;
   const float align = horizontalAlignment(label.anchor());
-  const SdlPicture& text = texts_.get(&label, label.text(), {pixelSize, label.bold(), 0, align});
+  const SdlText& text = texts_.get(&label, label.text(), {pixelSize, label.bold(), 0, align});
   if (!text) return;
   const Vec2 point = projection_->toScreen(at);
-  const Vec2 size{float(text.width), float(text.height)};
+  const Vec2 size{float(text.part.w), float(text.part.h)};
   const ScreenQuad box{{point.x + (0.5f - align) * size.x, point.y + (0.5f - verticalAlignmentFromTop(label.anchor())) * size.y},
                        size};
-  if (painter_.visible(box)) painter_.draw(text, nullptr, box, {}, false, false, multiply(label.color(), light_));
+  if (painter_.visible(box)) painter_.draw(text.picture, &text.part, box, {}, false, false, multiply(label.color(), light_));
 }
 
 }  // namespace engine
