@@ -2,13 +2,13 @@
 // Counts every heap allocation of the process, so a benchmark can report them per frame: the
 // C allocator's entry points are replaced by ones that count and hand on to the C library's own,
 // so SDL's allocations and the C++ runtime's (operator new goes through malloc) all count.
-// Under AddressSanitizer, which owns malloc, only operator new is counted.
+// AddressSanitizer owns malloc and every operator new itself; there its allocation hook counts
+// them instead, so its own checks (a new freed by free, say) stay as they are.
 // Include it in exactly one file of a benchmark program.
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
-#include <new>
 
 namespace bench {
 inline std::atomic<long> g_allocations{0};
@@ -17,15 +17,21 @@ inline void countAllocation() { g_allocations.fetch_add(1, std::memory_order_rel
 }  // namespace bench
 
 #if defined(__SANITIZE_ADDRESS__)
-// GCC cannot see that these replacements pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  bench::countAllocation();
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The sanitizer runtime's own entry point (GCC ships no header for it): hooks it calls on
+// every allocation and release, malloc's and operator new's alike.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+
+namespace bench {
+inline void countedByHook(const volatile void*, std::size_t) { countAllocation(); }
+inline void freedByHook(const volatile void*) {}
+// Installed before main, so the whole run is counted.
+inline const bool g_hookInstalled = __sanitizer_install_malloc_and_free_hooks(countedByHook, freedByHook) != 0;
+}  // namespace bench
+
+// fontconfig (under SDL_ttf and librsvg) keeps its font lists for the life of the process and
+// never frees them; the leak check at exit names only our own leaks.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #else
 extern "C" {
 void* __libc_malloc(std::size_t size);
