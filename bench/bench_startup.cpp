@@ -34,6 +34,7 @@
 #include "bench/support/GameSession.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/Screen.h"
@@ -198,13 +199,16 @@ BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, dropthebox, game::GameMiniMAnager
 BENCHMARK_CAPTURE(BM_MiniGameLoadToFirstFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// A mini-game's scene loaded from the house and its play started; false, with the case
-// skipped, when the house or the play button does not come.
+// A mini-game's scene loaded from the house and its play started, on one seed whichever cases
+// ran before (the bots' plays depend on the draws); false, with the case skipped, when the
+// house or the play button does not come.
+constexpr uint64_t kPlaySeed = 1;
 bool startPlay(benchmark::State& state, Session& session, int scene) {
   if (!session.ok() || !session.enterHouse()) {
     state.SkipWithError("the house did not start in a window");
     return false;
   }
+  engine::Random::seedShared(kPlaySeed);
   session.world().loadScene(scene);
   if (!session.frameUntil("StartPlay", 60)) {
     state.SkipWithError("no play button");
@@ -272,8 +276,8 @@ void BM_MiniGameBotPlayFrame(benchmark::State& state, int scene, bool (*player)(
   const int32_t scoreBefore = playScore(scene);
   measurePlayFrames(state, [&] { session.frame(player); });
   state.counters["scored"] = double(playScore(scene) - scoreBefore);
-  const engine::GameObject* menu = session.world().find("GameMenu");
-  if (!menu || !menu->activeSelf()) state.SkipWithError("the play ended while measured");
+  const engine::GameObject* over = session.world().findAny("GameOverMenu");
+  if (!over || over->activeSelf()) state.SkipWithError("the play ended before all its frames were counted");
 }
 // Eight seconds of moles, about one rise of two or three every five seconds.
 BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, whackamole, game::GameMiniMAnager::kWhackAMoleScene, whackEveryMole)
