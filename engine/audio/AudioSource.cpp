@@ -12,7 +12,12 @@
 
 namespace engine {
 
-void AudioSource::onCreate() { engine(); }
+void AudioSource::onCreate() {
+  engine();
+  // Effects overlap (a hit over a landing over a click): room for several, so one more at once
+  // than ever before does not grow the list in the middle of a frame.
+  oneShots_.reserve(kOneShotsAtOnce);
+}
 
 void AudioSource::onDisable() { stop(); }
 

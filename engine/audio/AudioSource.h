@@ -17,6 +17,8 @@ class AudioMixerGroup;
 // number of one-shots layered on top. Disabling the source stops it.
 class AudioSource : public Component {
 public:
+  static constexpr size_t kOneShotsAtOnce = 8;
+
   void onCreate() override;
   void onDisable() override;
 

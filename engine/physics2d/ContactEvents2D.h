@@ -16,6 +16,8 @@ class Collider2D;
 // Buffers are kept between steps, so a steady scene allocates nothing.
 class ContactEvents2D : public b2ContactListener {
 public:
+  // A step that reports more contacts than any before would grow the queue mid-frame.
+  ContactEvents2D() { events_.reserve(64); }
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 

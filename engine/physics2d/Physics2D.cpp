@@ -35,6 +35,11 @@ Physics2D::Physics2D(World& world)
   world_->SetContactListener(&contacts_);
   // Sleeping bodies would miss platforms that are moved by their transform.
   world_->SetAllowSleeping(false);
+  // Room for a few games' worth of bodies, so a play bringing in more of them than before does
+  // not grow these lists mid-frame.
+  bodies_.reserve(kReservedBodies);
+  colliders_.reserve(kReservedBodies);
+  ownBodies_.reserve(kReservedBodies);
 }
 
 Physics2D::~Physics2D() { world_->SetContactListener(nullptr); }

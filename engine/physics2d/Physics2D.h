@@ -27,6 +27,8 @@ class World;
 // Creating it also gives the world's Input a picker for 2D colliders.
 class Physics2D : public System {
 public:
+  static constexpr size_t kReservedBodies = 128;
+
   explicit Physics2D(World& world);
   ~Physics2D() override;
   Physics2D(const Physics2D&) = delete;
