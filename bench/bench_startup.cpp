@@ -40,10 +40,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgRasterizer.h"
 #include "game/base/SceneIds.h"
 #include "game/hygiene/SoapBubbles.h"
 #include "game/minigames/GameMiniMAnager.h"
+#include "game/minigames/colorswitch/ColorSwitch.h"
+#include "game/minigames/colorswitch/SwitchScript.h"
 #include "game/minigames/towerjump/TowerJumpMain.h"
 #include "game/minigames/whackamole/MoleScript.h"
 #include "game/minigames/whackamole/WhackAMoleMain.h"
@@ -259,7 +262,32 @@ bool jumpEachPlatform(Session& session) {
   return true;
 }
 
+// A player who flips the switches whenever the car nearest to its switch would meet the other
+// colour: cars caught, the score, level-ups bringing more roads and faster cars.
+bool flipForTheNearestCar(Session& session) {
+  const game::ColorSwitch* colors = game::ColorSwitch::Instance;
+  if (!colors || !game::ColorSwitch::gameOn) return false;
+  const engine::GameObject* nearest = nullptr;
+  const game::SwitchScript* itsSwitch = nullptr;
+  float gap = 1e9f;
+  for (size_t i = 0; i < colors->lines.size() && i < size_t(colors->activeLines); ++i)
+    for (const engine::GameObject* car : colors->lines[i].movingObjects) {
+      const float above = car->transform().position().y - colors->lines[i].colorSwitch->transform().position().y;
+      if (car->activeInHierarchy() && above >= 0 && above < gap) {
+        gap = above;
+        nearest = car;
+        itsSwitch = colors->switches[i];
+      }
+    }
+  if (!nearest) return false;
+  const bool carOn = game::ColorSwitch::shows(*nearest->getComponent<engine::SpriteRenderer>(), colors->carOnSprite);
+  if (carOn == itsSwitch->isOn) return false;
+  session.tapAt({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+  return true;
+}
+
 int32_t playScore(int scene) {
+  if (scene == game::GameMiniMAnager::kColorSwitchScene) return game::ColorSwitch::numberOfContacts;
   return scene == game::GameMiniMAnager::kWhackAMoleScene ? game::WhackAMoleMain::totalPoints
                                                           : game::TowerJumpMain::score;
 }
@@ -285,6 +313,9 @@ BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, whackamole, game::GameMiniMAnager::kW
 // Ten seconds of platforms: a landing every second or two.
 BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, towerjump, game::GameMiniMAnager::kTowerJumpScene, jumpEachPlatform)
     ->Iterations(600)->Unit(benchmark::kMillisecond);
+// Eight seconds of cars on the roads of the levels the first twenty seconds reached.
+BENCHMARK_CAPTURE(BM_MiniGameBotPlayFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene, flipForTheNearestCar)
+    ->Iterations(480)->Unit(benchmark::kMillisecond);
 
 // Frames of a play from its second second on (or later), with nobody playing.
 void BM_MiniGamePlayFrame(benchmark::State& state, int scene, int warmUpFrames = 60) {
@@ -301,9 +332,6 @@ BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, dropthebox, game::GameMiniMAnager::kDrop
     ->Iterations(480)->Unit(benchmark::kMillisecond);
 // The same swing from its tenth second: by then the angles it comes back to have ready copies.
 BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, dropthebox_settled, game::GameMiniMAnager::kDropTheBoxScene, 600)
-    ->Iterations(480)->Unit(benchmark::kMillisecond);
-// Cars coming down two roads and meeting their switches.
-BENCHMARK_CAPTURE(BM_MiniGamePlayFrame, colorswitch, game::GameMiniMAnager::kColorSwitchScene)
     ->Iterations(480)->Unit(benchmark::kMillisecond);
 
 // A player's living room with the priciest piece of every category and made-up cheeks, the
