@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Picture.h"
 #include "engine/render/WorldRenderer.h"
@@ -20,6 +21,10 @@ public:
   void setSprite(std::string_view name);
   // The name the sprite was last set by (empty when set from a Picture).
   const std::string& spriteName() const { return spriteName_; }
+  // Pictures the renderer may be switched to in play (a figure's other looks), made ready for
+  // drawing whenever it is drawn, so the first switch to one rasterises nothing mid-play.
+  void setAlternatives(std::vector<Picture> pictures) { alternatives_ = std::move(pictures); }
+  const std::vector<Picture>& alternatives() const { return alternatives_; }
 
   Color color() const { return color_; }
   void setColor(Color color) { color_ = color; }
@@ -39,6 +44,7 @@ public:
 private:
   Picture sprite_;
   std::string spriteName_;
+  std::vector<Picture> alternatives_;
   Color color_ = Color::white();
   bool flipX_ = false;
   bool flipY_ = false;

@@ -414,6 +414,22 @@ TEST_F(SdlRenderFixture, APictureWhosePixelsWentWithItsUploadIsShownAgainWhole) 
   }
 }
 
+TEST_F(SdlRenderFixture, ASpritesAlternativesAreMadeReadyWithItSoSwitchingToOneUploadsNothing) {
+  stripes("gen/red", {kRed});
+  stripes("gen/blue", {kBlue});
+  stripes("gen/green", {kGreen});
+  SpriteRenderer& figure = sprite("figure", "gen/red", {0, 0, 0}, {2, 2});
+  figure.setAlternatives({Picture::load("gen/blue"), Picture::load("gen/green")});
+  draw();
+  expectAt(270, 480, kRed);
+  const Renderer& renderer = w.system<Renderer>();
+  EXPECT_EQ(renderer.uploadedPictures(), 3u);
+  figure.setSprite(figure.alternatives()[1]);
+  draw();
+  expectAt(270, 480, kGreen);
+  EXPECT_EQ(renderer.uploadedPictures(), 3u);
+}
+
 TEST_F(SdlRenderFixture, TextsAreSetInTheirBoxAndInTheWorld) {
   Text& text = box("title", {0, 600}, {800, 120}).addComponent<Text>();
   text.setText("Bibi \xC3\xA9t\xC3\xA9");

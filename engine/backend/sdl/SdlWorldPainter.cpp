@@ -66,6 +66,8 @@ bool SdlWorldPainter::coversOutput(const WorldRenderer& renderer, int width, int
 }
 
 void SdlWorldPainter::draw(const SpriteRenderer& sprite) {
+  for (const Picture& other : sprite.alternatives())
+    if (const RasterImage* image = other.raster(rasterScale_)) textures_.get(*image);
   if (sprite.sprite().empty()) return;
   const ScreenQuad frame = projection_->quad(sprite.transform(), {0, 0}, sprite.size());
   drawPicture(sprite.sprite(), rasterScale_, frame, sprite.flipX(), sprite.flipY(), sprite.color());

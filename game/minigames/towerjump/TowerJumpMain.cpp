@@ -103,6 +103,8 @@ void TowerJumpMain::makeSparePlatforms() {
   while (spare_.size() < kKeptPlatforms) {
     engine::GameObject& made = world().instantiate(platformTemplate);
     made.transform().setParent(platformsParent, true);
+    // Any platform may be given any of the pictures: all are made ready with the first drawn.
+    if (auto* picture = made.getComponent<engine::SpriteRenderer>()) picture->setAlternatives(platformSprites);
     spare_.push_back(&made);
   }
   // Put aside only once all are made, so the physics world has held a whole tower already.

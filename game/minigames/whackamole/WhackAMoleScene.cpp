@@ -98,6 +98,10 @@ void buildWhackAMoleScene(engine::World& world) {
   for (size_t r = 0; r < kRows.size(); ++r)
     for (int c = 0; c < kRows[r].count; ++c)
       game.moles.push_back(&hole(world, index++, {kRows[r].xs[size_t(c)], kRows[r].y, 0}, kRowOrders * int(r + 1)));
+  // A hole may bring up any figure: the three are made ready to draw with the garden's first frame.
+  for (MoleScript* mole : game.moles)
+    if (auto* figure = mole->gameObject().getComponent<engine::SpriteRenderer>())
+      figure->setAlternatives({game.moleSprites.begin(), game.moleSprites.end()});
 }
 
 }  // namespace game
