@@ -48,6 +48,7 @@ SdlApp::SdlApp(World& world, SdlAppOptions options)
   if (options_.audio) openAudio();
   drawing_ = &world_.system<Renderer>();
   drawing_->attach(renderer_);
+  shownAreas_.reserve(SdlDrawList::kMostAreas);  // a frame with more areas than any before grows nothing
   Application::setUrlOpener(&urlOpener_);
   Application::setOrientationListener([this](Orientation o) { reshape(o); });
   SDL_StopTextInput();  // on until a text field takes the focus
