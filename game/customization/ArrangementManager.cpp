@@ -190,7 +190,7 @@ void ArrangementManager::BuyItem() {
     play(NemaPare);
     return;
   }
-  coins->RemoveCoins(_itemPrice);
+  coins->spend(_itemPrice, CoinRule::Purchase);
   engine::Prefs::active().setInt(item->ID, 1);
   _lastInstanciateItemsUsed->isItemBought(true);
   hide(buyButton);

@@ -10,6 +10,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Text.h"
 #include "game/base/SceneIds.h"
+#include "game/data/CoinLedger.h"
 
 namespace game {
 namespace {
@@ -27,17 +28,25 @@ void CoinManager::Startup() {
   status_ = ManagerStatus::Started;
 }
 
-void CoinManager::AddCoins(int32_t amount) {
+void CoinManager::earn(int32_t amount, CoinRule rule) {
+  const int32_t before = value;
   value = std::max(0, engine::cs::saturatingAdd(value, amount));
+  moved(rule, amount, before);
   store();
   if (world().activeSceneIndex() == scenes::kMainSceneIndex) refreshDisplays();
 }
 
-void CoinManager::RemoveCoins(int32_t amount) {
+void CoinManager::spend(int32_t amount, CoinRule rule) {
+  const int32_t before = value;
   // Callers check the balance first; a balance never goes below 0 all the same.
   value = std::max(0, engine::cs::saturatingSub(value, amount));
+  moved(rule, -amount, before);
   store();
   refreshDisplays();
+}
+
+void CoinManager::moved(CoinRule rule, int32_t amount, int32_t before) {
+  if (auto* ledger = world().findSystem<CoinLedger>()) ledger->record({rule, amount, before, value});
 }
 
 void CoinManager::onUpdate() {

@@ -131,7 +131,7 @@ void LevelManager::levelUP() {
   prefs.setFloat(kXpKey, 0);
   if (xpSlid) xpSlid->setValue(0);
 
-  if (Managers::Coin()) Managers::Coin()->AddCoins(finished.Coins);
+  if (Managers::Coin()) Managers::Coin()->earn(finished.Coins, CoinRule::LevelReward);
   setText(levelUpCoins, std::to_string(finished.Coins));
 
   level_ += 1;

@@ -26,7 +26,7 @@ void BuyFood::onPointerDown(const engine::PointerEvent&) {
   CoinManager* coins = Managers::Coin();
   if (!coins) return;
   if (coins->value >= food->Price) {
-    coins->RemoveCoins(food->Price);
+    coins->spend(food->Price, CoinRule::Purchase);
     if (InventoryManager* inventory = Managers::Inventory()) inventory->AddItem(pictureName(picture->spriteName()));
     dropCopyIntoCart();
     play(MoneyIma);

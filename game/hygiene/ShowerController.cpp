@@ -85,7 +85,7 @@ void ShowerController::onPointerUp(const engine::PointerEvent&) {
   startRoutine(Brojac(), "Brojac");
   const WCManager* wc = wcMeter();
   if (Soap::KOlkoBalonceta > 3 && wc && wc->value <= kPayoutUpTo && care::petAwake())
-    if (CoinManager* coins = Managers::Coin()) coins->AddCoins(kPayout);
+    if (CoinManager* coins = Managers::Coin()) coins->earn(kPayout, CoinRule::WashPayout);
   if (_showerSound) _showerSound->stop();
   setEmitting(emit, false);
   setBursts(false);

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectPool.h"
 #include "game/base/Glide.h"
+#include "game/data/CoinRule.h"
 
 namespace engine {
 class AudioSource;
@@ -21,7 +22,7 @@ class Soap;
 class ShowerController : public engine::Component {
 public:
   static constexpr float kShowerWc = 3;
-  static constexpr int kPayout = 3;
+  static constexpr int kPayout = kWashPayoutCoins;
   static constexpr float kPayoutUpTo = 95;
   // More drops than a held shower has falling at once (about 16 a second, each for 1.6 s).
   static constexpr int kDrops = 32;

@@ -126,7 +126,7 @@ void SminkanjeManager::UgasiPanel() {
 // balance when the player goes back; straight into the store when no house ran before.
 void SminkanjeManager::AddCoins(int Kolko) {
   if (CoinManager* coins = Managers::Coin()) {
-    coins->AddCoins(Kolko);
+    coins->earn(Kolko, CoinRule::Script);
     MainCoin = coins->value;
   } else {
     MainCoin = std::max(0, engine::cs::saturatingAdd(MainCoin, Kolko));
@@ -138,7 +138,7 @@ void SminkanjeManager::AddCoins(int Kolko) {
 
 void SminkanjeManager::spend(int32_t price) {
   if (CoinManager* coins = Managers::Coin()) {
-    coins->RemoveCoins(price);
+    coins->spend(price, CoinRule::Purchase);
     MainCoin = coins->value;
   } else {
     MainCoin = std::max(0, engine::cs::saturatingSub(MainCoin, price));

@@ -29,7 +29,7 @@ bool shown(const engine::GameObject* object) { return object && object->activeSe
 // scene reached without any house before it raises the stored balance, which the house reads.
 void addCoins(int32_t coins) {
   if (CoinManager* coin = Managers::Coin()) {
-    coin->AddCoins(coins);
+    coin->earn(coins, CoinRule::GamePayout);
     return;
   }
   engine::Prefs& prefs = engine::Prefs::active();

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/CsMath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -108,8 +107,7 @@ void Ads::payGift() {
     engine::Log::warning("Ads: the gift found no coin manager; nothing paid");
     return;
   }
-  coins->value = engine::cs::saturatingAdd(coins->value, kGiftCoins);
-  engine::Prefs::active().setInt("coins", coins->value);
+  coins->earn(kGiftCoins, CoinRule::Gift);
   engine::Prefs::active().save();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/data/CoinRule.h"
 
 namespace engine {
 class PluginBridge;
@@ -18,7 +19,7 @@ class Ads : public engine::Component {
 public:
   static constexpr const char* kObjectName = "Ads";
   static constexpr float kVideoPollSeconds = 30;
-  static constexpr int kGiftCoins = 50;
+  static constexpr int kGiftCoins = kGiftPayoutCoins;
 
   // A rewarded video is ready: every watch-video button follows it.
   static bool IHaveWW;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
+#include "game/data/CoinLedger.h"
 #include "game/data/CoinManager.h"
 #include "game/data/LevelManager.h"
 #include "game/rooms/RoomManager.h"
@@ -93,7 +95,7 @@ TEST_F(EconomyTest, TheBalanceIsStoredOnEveryChangeAndShownEvenWhenSetDirectly) 
   EXPECT_EQ(coins().value, 0);
   EXPECT_EQ(coins().coinDisplaySupermarket->text(), "0");
 
-  coins().value = 77;  // another Part pays directly
+  coins().value = 77;  // a balance set directly
   game_->step(1);
   EXPECT_EQ(text("coinDisplay"), "77");
   EXPECT_EQ(store_->getInt("coins"), 77);
@@ -120,6 +122,50 @@ TEST(CoinsOutsideTheHouse, AddCoinsChangesBalanceAndStoreButNotTheDisplays) {
     EXPECT_EQ(shelfDisplay.text(), "50");
   }
   engine::Prefs::setActive(nullptr);
+}
+
+// The ledger a script or the monkey keeps: moves by the rules pass, and each way of breaking one
+// is named, as is a balance changed by hand between moves and a level reward with no level gained.
+TEST_F(EconomyTest, TheCoinLedgerPassesMovesByTheRulesAndNamesEachOneThatBreaksThem) {
+  start();
+  game::CoinLedger& ledger = game_->world().system<game::CoinLedger>();
+  EXPECT_EQ(ledger.audit(), "");
+  using game::CoinRule;
+  struct Case {
+    std::function<void()> move;
+    const char* broken;  // empty: the move keeps its rule
+  };
+  const Case cases[] = {
+      {[&] { coins().spend(coins().value, CoinRule::Purchase); }, ""},
+      {[&] { coins().earn(game::kWashPayoutCoins, CoinRule::WashPayout); }, ""},
+      {[&] { coins().earn(game::kGiftPayoutCoins, CoinRule::Gift); }, ""},
+      {[&] { coins().earn(12, CoinRule::GamePayout); }, ""},
+      {[&] { levels().addXp(100); }, ""},  // a level gained pays its reward of 20
+      {[&] { coins().spend(coins().value + 1, CoinRule::Purchase); }, "a purchase of 86 with 85 coins"},
+      {[&] { coins().earn(4, CoinRule::WashPayout); }, "a wash's payout of 4"},
+      {[&] { coins().earn(49, CoinRule::Gift); }, "the gift of 49"},
+      {[&] { coins().earn(0, CoinRule::GamePayout); }, "a game's payout of 0"},
+      {[&] { coins().AddCoins(5); }, "an operation called by name of 5 in play"},
+      {[&] { coins().earn(20, CoinRule::LevelReward); }, "more level rewards than levels gained (1 for 0)"},
+      {[&] { coins().value += 7; }, "the balance went from 90 to 97 by no rule"},
+      {[&] {
+         coins().value = 1;
+         coins().earn(game::kWashPayoutCoins, CoinRule::WashPayout);
+       },
+       "the balance went from 90 to 1 by no rule"},
+  };
+  for (const Case& c : cases) {
+    const int32_t before = coins().value;
+    c.move();
+    EXPECT_EQ(ledger.audit(), c.broken) << "from a balance of " << before;
+    if (*c.broken) {
+      coins().value = 90;  // a known balance for the next case, and the ledger told of it
+      ledger.audit();
+    }
+  }
+  ledger.allowScriptMoves(true);
+  coins().AddCoins(5);
+  EXPECT_EQ(ledger.audit(), "") << "a script's own operation, while it sends it";
 }
 
 // --- levels ----------------------------------------------------------------------------------

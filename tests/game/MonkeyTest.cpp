@@ -1,14 +1,14 @@
 // A monkey in the house: a seeded stream of random player inputs (taps anywhere, presses of
-// whatever button shows, drags, the back key, focus lost and back, the clock jumping ahead)
-// and long stretches of play) with the pet's invariants checked after every one. PC_MONKEY_INPUTS sets the length (2,000
-// by default; docs/reliability.md has the long run).
+// whatever button shows, drags, the back key, focus lost and back, the clock jumping ahead and
+// long stretches of play) with the pet's invariants checked after every one, the coins'
+// ledger among them: every coin that moves goes by a rule of play (game::CoinLedger).
+// PC_MONKEY_INPUTS sets the length (2,000 by default; docs/reliability.md has the long run).
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,42 +17,15 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
-#include "game/base/Managers.h"
-#include "game/core/PlayerManager.h"
-#include "game/data/CoinManager.h"
-#include "game/data/InventoryManager.h"
-#include "game/data/LevelManager.h"
-#include "game/needs/EatManager.h"
-#include "game/needs/PlayManager.h"
-#include "game/needs/SleepManager.h"
-#include "game/needs/WCManager.h"
+#include "game/core/HouseNumbers.h"
+#include "game/data/CoinLedger.h"
 #include "support/HeadlessGame.h"
 
 namespace {
 
-using game::Managers;
-
 int inputsWanted() {
   const char* wanted = std::getenv("PC_MONKEY_INPUTS");
   return wanted ? std::max(1, std::atoi(wanted)) : 2000;
-}
-
-// What must hold whatever the player did; empty when all does.
-std::string brokenInvariant() {
-  std::ostringstream out;
-  if (game::PlayerManager* player = Managers::Player()) {
-    const game::NeedMeter* meters[] = {player->eat, player->play, player->sleep, player->wc};
-    for (const game::NeedMeter* meter : meters)
-      if (meter && !(std::isfinite(meter->value) && meter->value >= 0 && meter->value <= 100))
-        out << "a meter at " << meter->value << "; ";
-  }
-  if (game::CoinManager* coins = Managers::Coin(); coins && coins->value < 0) out << "coins " << coins->value << "; ";
-  if (game::LevelManager* level = Managers::Level(); level && !(std::isfinite(level->xp()) && level->xp() >= 0))
-    out << "xp " << level->xp() << "; ";
-  if (game::InventoryManager* inventory = Managers::Inventory())
-    for (const std::string& food : inventory->GetItemList())
-      if (inventory->GetItemCount(food) < 0) out << food << " counted " << inventory->GetItemCount(food) << "; ";
-  return out.str();
 }
 
 std::vector<engine::GameObject*> shownButtons(engine::World& world) {
@@ -151,19 +124,23 @@ TEST(Monkey, RandomInputsNeverBreakThePetsNumbers) {
   for (const char* need : {"playValue", "sleepValue"}) store.setFloat(need, 2.25f);
   game.enterHouseFromStartScene();
   Monkey monkey(game, 20261224);
+  game::CoinLedger& ledger = game.world().system<game::CoinLedger>();
+  ledger.audit();  // the balance the house opened with
   const int inputs = inputsWanted();
   std::vector<std::string> recent;
   for (int i = 0; i < inputs; ++i) {
     recent.push_back(monkey.act());
     if (recent.size() > 8) recent.erase(recent.begin());
     engine::Log::clear();  // the monkey's log would grow without end
-    const std::string broken = brokenInvariant();
+    std::string broken = game::brokenHouseNumbers();
+    if (const std::string coins = ledger.audit(); !coins.empty()) broken += (broken.empty() ? "" : "; ") + coins;
     if (!broken.empty()) {
       std::string last;
       for (const std::string& input : recent) last += "\n  " + input;
       FAIL() << "after input " << i << ": " << broken << "\nthe last inputs:" << last;
     }
   }
+  RecordProperty("coin_moves", int(ledger.movesSeen()));
 }
 
 }  // namespace
