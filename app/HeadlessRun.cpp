@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/Managers.h"
 #include "game/core/PlayerManager.h"
+#include "game/data/CoinLedger.h"
 #include "game/data/CoinManager.h"
 #include "game/data/LevelManager.h"
 #include "game/needs/EatManager.h"
@@ -25,6 +26,7 @@ namespace app {
 namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kDemoFrames = 60 * 8;
+constexpr int kQuitEarly = 3;
 
 void tap(engine::World& world, engine::GameObject& target) {
   auto& input = world.system<engine::Input>();
@@ -33,6 +35,14 @@ void tap(engine::World& world, engine::GameObject& target) {
   world.tick(kFrame);
   input.setPointer(at, false);
   world.tick(kFrame);
+}
+
+void printLedger(const game::CoinLedger& ledger) {
+  std::printf("  coins moved %lld times, each checked against its rule:", static_cast<long long>(ledger.movesSeen()));
+  for (size_t rule = 0; rule < game::kCoinRules; ++rule)
+    if (const int64_t moves = ledger.movesSeen(game::CoinRule(rule)))
+      std::printf(" %s %lld;", game::coinRuleName(game::CoinRule(rule)), static_cast<long long>(moves));
+  std::printf("\n");
 }
 
 void printHouse(engine::World& world) {
@@ -45,6 +55,7 @@ void printHouse(engine::World& world) {
   std::printf("  eat %.0f, play %.0f, sleep %.0f, wc %.0f, %s\n", player->eat->value, player->play->value,
               player->sleep->value, player->wc->value, player->isAwake ? "awake" : "asleep");
   std::printf("  coins %d, level %d\n", game::Managers::Coin()->value, game::Managers::Level()->level());
+  if (const auto* ledger = world.findSystem<game::CoinLedger>()) printLedger(*ledger);
 }
 
 
@@ -57,9 +68,10 @@ int runScript(engine::World& world, const Options& options, ShiftedClock& clock)
   }
   HeadlessDriver driver(world);
   driver.setClock(&clock);
-  if (!script->play(driver, world, error)) {
-    std::printf("The script stopped: %s\n", error.c_str());
-    return 1;
+  switch (script->play(driver, world, error)) {
+    case ScriptedInputs::Outcome::Failed: std::printf("The script stopped: %s\n", error.c_str()); return 1;
+    case ScriptedInputs::Outcome::Quit: std::printf("The script was cut short: %s\n", error.c_str()); return kQuitEarly;
+    case ScriptedInputs::Outcome::Ended: break;
   }
   std::printf("The script played to its end: %zu steps.\n", script->steps().size());
   printHouse(world);

@@ -1,8 +1,11 @@
 // ScriptedInputs::play: each step through the driver, each check against the world, the
 // store and the log.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 #include "app/ScriptDriver.h"
 #include "app/ScriptedInputs.h"
@@ -15,8 +18,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/HouseNumbers.h"
+#include "game/data/CoinLedger.h"
 
 namespace app {
 namespace {
@@ -48,15 +54,30 @@ engine::Vec2 fromReference(float x, float y) {
 
 // Where a player touches a shown object: its UI box's centre, else its position through the
 // main camera.
-std::optional<engine::Vec2> shownAt(engine::World& world, const std::string& name) {
-  engine::GameObject* object = world.find(name);
-  if (!object) return std::nullopt;
-  if (const auto* box = object->getComponent<engine::RectTransform>()) return box->screenRect().center();
+std::optional<engine::Vec2> pointOn(engine::World& world, const engine::GameObject& object) {
+  if (const auto* box = object.getComponent<engine::RectTransform>()) return box->screenRect().center();
   if (engine::Camera* camera = engine::Camera::main(world)) {
-    const engine::Vec3 p = camera->worldToScreenPoint(object->transform().position());
+    const engine::Vec3 p = camera->worldToScreenPoint(object.transform().position());
     return engine::Vec2{p.x, p.y};
   }
   return std::nullopt;
+}
+
+std::optional<engine::Vec2> shownAt(engine::World& world, const std::string& name) {
+  engine::GameObject* object = world.find(name);
+  if (!object) return std::nullopt;
+  return pointOn(world, *object);
+}
+
+// The shown button at `choice`, counted round the shown ones in the scene's order.
+const engine::GameObject* shownButton(engine::World& world, int choice) {
+  int count = 0;
+  for (const auto& object : world.objects()) count += object->activeInHierarchy() && object->getComponent<engine::Button>();
+  if (count == 0) return nullptr;
+  int wanted = choice % count;
+  for (const auto& object : world.objects())
+    if (object->activeInHierarchy() && object->getComponent<engine::Button>() && wanted-- == 0) return object.get();
+  return nullptr;
 }
 
 class Player {
@@ -68,13 +89,14 @@ public:
     line_ = step.line;
     switch (step.kind) {
       case Step::Kind::Wait: return frames(step.frames);
-      case Step::Kind::Click: return click(step.target);
+      case Step::Kind::Click: return step.ifShown ? clickIfShown(step.target) : click(step.target);
+      case Step::Kind::Button: return pressButton(step.choice);
       case Step::Kind::Tap: return tap(fromReference(step.x, step.y));
       case Step::Kind::Drag: return drag(step.from, step.to);
       case Step::Kind::Press: return hold(step.from);
       case Step::Kind::Move: return moveTo(step.to);
       case Step::Kind::Release: return letGo();
-      case Step::Kind::Send: return send(step);
+      case Step::Kind::Send: return sendAsScript(step);
       case Step::Kind::Key: driver_.backKey(); return frames(1);
       case Step::Kind::Focus: driver_.focus(step.focused); return frames(1);
       case Step::Kind::Clock: return moveClock(step.seconds);
@@ -85,6 +107,9 @@ public:
       case Step::Kind::ExpectState: return expectState(step.target, step.argument);
       case Step::Kind::ExpectText: return expectText(step.target, step.argument);
       case Step::Kind::ExpectLog: return expectLog(step.argument);
+      case Step::Kind::ExpectCoins: return expectCoinsByTheRules();
+      case Step::Kind::ExpectNumbers: return expectNumbersSound();
+      case Step::Kind::ExpectQuit: return expectQuit();
     }
     return fail("a step it cannot play");
   }
@@ -126,6 +151,17 @@ private:
   bool click(const std::string& name) {
     const auto at = waitFor(name);
     return at && tap(*at);
+  }
+
+  bool clickIfShown(const std::string& name) {
+    const auto at = shownAt(world_, name);
+    return !at || tap(*at);
+  }
+
+  bool pressButton(int choice) {
+    const engine::GameObject* button = shownButton(world_, choice);
+    const auto at = button ? pointOn(world_, *button) : std::nullopt;
+    return at ? tap(*at) : frames(1);
   }
 
   std::optional<engine::Vec2> pointOf(const ScriptedInputs::Place& place) {
@@ -175,6 +211,15 @@ private:
     return frames(1);
   }
 
+  // Coins a script moves by name are its own doing, not play's.
+  bool sendAsScript(const Step& step) {
+    game::CoinLedger* ledger = world_.findSystem<game::CoinLedger>();
+    if (ledger) ledger->allowScriptMoves(true);
+    const bool sent = send(step);
+    if (ledger) ledger->allowScriptMoves(false);
+    return sent;
+  }
+
   bool moveClock(int64_t seconds) {
     if (!driver_.clock()) return fail("this run has no device clock a script may move");
     driver_.clock()->advance(seconds);
@@ -201,16 +246,38 @@ private:
     return fail("expected '" + key + "' stored as " + value + ", but it is " + storedText(prefs, key));
   }
 
+  // Above and below are strict, within takes both ends; a stored NaN or a word holds no bound.
   bool expectBound(const Step& step) {
     const engine::Prefs& prefs = engine::Prefs::active();
-    const bool above = step.compare == Step::Compare::Above;
-    const std::string wanted = std::string(above ? "above " : "below ") + step.argument;
+    const std::string wanted = boundText(step);
     if (!prefs.hasKey(step.target)) return fail("expected '" + step.target + "' " + wanted + ", but it is not stored");
-    const float bound = std::stof(step.argument);
-    float stored = prefs.getFloat(step.target, NAN);
-    if (std::isnan(stored) && prefs.getInt(step.target, INT_MIN) != INT_MIN) stored = float(prefs.getInt(step.target));
-    if (above ? stored > bound : stored < bound) return true;
+    const double stored = storedNumber(prefs, step.target);
+    bool holds = false;
+    switch (step.compare) {
+      case Step::Compare::Above: holds = stored > step.low; break;
+      case Step::Compare::Below: holds = stored < step.high; break;
+      default: holds = stored >= step.low && stored <= step.high; break;
+    }
+    if (holds) return true;
     return fail("expected '" + step.target + "' " + wanted + ", but it is " + storedText(prefs, step.target));
+  }
+
+  static std::string boundText(const Step& step) {
+    const auto written = [](double v) {
+      std::ostringstream out;
+      out << std::setprecision(12) << v;
+      return out.str();
+    };
+    if (step.compare == Step::Compare::Above) return "above " + written(step.low);
+    if (step.compare == Step::Compare::Below) return "below " + written(step.high);
+    return "within " + written(step.low) + " and " + written(step.high);
+  }
+
+  // A whole number as it is (a float would round coins near the limit), else the number.
+  static double storedNumber(const engine::Prefs& prefs, const std::string& key) {
+    const int low = prefs.getInt(key, INT_MIN), high = prefs.getInt(key, INT_MAX);
+    if (low == high) return low;
+    return prefs.getFloat(key, NAN);
   }
 
   bool expectState(const std::string& name, const std::string& state) {
@@ -235,6 +302,24 @@ private:
     return "'" + prefs.getString(key) + "'";
   }
 
+  bool expectCoinsByTheRules() {
+    const std::string broken = world_.system<game::CoinLedger>().audit();
+    if (broken.empty()) return true;
+    return fail("expected coins moved by the rules only, but " + broken);
+  }
+
+  bool expectNumbersSound() {
+    const std::string broken = game::brokenHouseNumbers();
+    if (broken.empty()) return true;
+    return fail("expected the house's numbers in their ranges, but " + broken);
+  }
+
+  bool expectQuit() {
+    for (int frame = 0; frame < kLongestWaitForElement && !world_.hasQuit(); ++frame) driver_.frame();
+    if (world_.hasQuit()) return true;
+    return fail("expected the game to quit, but it went on for " + std::to_string(kLongestWaitForElement) + " frames");
+  }
+
   bool expectLog(const std::string& words) {
     if (engine::Log::contains(words)) return true;
     return fail("expected a log line with '" + words + "', but none has it");
@@ -251,17 +336,33 @@ private:
 
 }  // namespace
 
-bool ScriptedInputs::play(ScriptDriver& driver, engine::World& world, std::string& error) const {
+ScriptedInputs::Outcome ScriptedInputs::play(ScriptDriver& driver, engine::World& world, std::string& error) const {
+  // A script that checks the coins hears every move from its first step.
+  if (std::any_of(steps_.begin(), steps_.end(), [](const Step& s) { return s.kind == Step::Kind::ExpectCoins; }))
+    world.system<game::CoinLedger>();
   Player player(driver, world, source_, error);
-  for (const Step& step : steps_) {
-    // A closed window or a SIGTERM ends the script as it ends the game: the quit has run.
-    if (world.hasQuit()) return true;
-    if (!player.play(step)) return world.hasQuit();
+  // A quit (the Quit button, a closed window, SIGTERM) ends the script as it ends the game.
+  for (size_t i = 0; i < steps_.size(); ++i) {
+    const bool expected = steps_[i].kind == Step::Kind::ExpectQuit;  // only ever the last step
+    if (world.hasQuit() && expected) return Outcome::Ended;
+    if (world.hasQuit()) return quitDuring(i == 0 ? steps_[0] : steps_[i - 1], steps_.size() - i, error);
+    if (!player.play(steps_[i])) return world.hasQuit() ? quitDuring(steps_[i], steps_.size() - i - 1, error) : Outcome::Failed;
   }
-  return true;
+  // A quit the last step asked for runs at the next frame: it is told all the same.
+  const bool quit = world.hasQuit() || world.quitPosted();
+  if (quit && !steps_.empty() && steps_.back().kind != Step::Kind::ExpectQuit) return quitDuring(steps_.back(), 0, error);
+  return Outcome::Ended;
 }
 
-bool ScriptedInputs::play(engine::SdlApp& app, engine::World& world, std::string& error) const {
+// Told apart from an end, so a journey that quit half-way never passes for one played through.
+ScriptedInputs::Outcome ScriptedInputs::quitDuring(const Step& step, size_t unplayed, std::string& error) const {
+  const std::string left = std::to_string(unplayed) + (unplayed == 1 ? " step" : " steps");
+  error = source_ + ":" + std::to_string(step.line) + ": the game quit here, " +
+          (unplayed ? left + " before the script's end" : "at the last step, which does not expect it (expect quit)");
+  return Outcome::Quit;
+}
+
+ScriptedInputs::Outcome ScriptedInputs::play(engine::SdlApp& app, engine::World& world, std::string& error) const {
   WindowDriver driver(app);
   return play(driver, world, error);
 }

@@ -1,6 +1,7 @@
 #include "app/ScriptedInputs.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/resources/RegularFile.h"
@@ -66,6 +67,20 @@ bool readWait(const std::vector<std::string>& w, ScriptedInputs::Step& step, std
     return false;
   }
   step.frames = *frames;
+  return true;
+}
+
+// click NAME, or click NAME if shown.
+bool readClick(const std::string& line, const std::vector<std::string>& w, ScriptedInputs::Step& step,
+               std::string& reason) {
+  step.ifShown = w.size() > 3 && w[w.size() - 2] == "if" && w.back() == "shown";
+  step.target = after(line, 1);
+  if (step.ifShown) step.target = step.target.substr(0, step.target.rfind(" if"));
+  step.target = step.target.substr(0, step.target.find_last_not_of(" \t") + 1);
+  if (step.target.empty()) {
+    reason = "click needs the name of a UI element";
+    return false;
+  }
   return true;
 }
 
@@ -138,6 +153,26 @@ bool readClock(const std::vector<std::string>& w, ScriptedInputs::Step& step, st
   return true;
 }
 
+// expect pref KEY above X, below X, within LOW HIGH: bounds of a stored number.
+bool readBound(const std::vector<std::string>& w, ScriptedInputs::Step& step, std::string& reason) {
+  using Compare = ScriptedInputs::Step::Compare;
+  const bool within = w[3] == "within";
+  const auto first = number<double>(w[4]);
+  const auto second = within && w.size() == 6 ? number<double>(w[5]) : std::nullopt;
+  const bool ok = within ? first && second && std::isfinite(*first) && std::isfinite(*second) && *first <= *second
+                         : w.size() == 5 && first && std::isfinite(*first);
+  if (!ok) {
+    reason = within ? "expect pref KEY within takes two numbers, the lower first" : "expect pref KEY " + w[3] + " takes one number";
+    return false;
+  }
+  step.kind = Kind::ExpectPref;
+  step.target = w[2];
+  step.compare = within ? Compare::Within : w[3] == "above" ? Compare::Above : Compare::Below;
+  step.low = *first;
+  step.high = within ? *second : *first;
+  return true;
+}
+
 bool readExpect(const std::string& line, const std::vector<std::string>& w, ScriptedInputs::Step& step,
                 std::string& reason) {
   const std::string what = w.size() > 1 ? w[1] : "";
@@ -148,20 +183,23 @@ bool readExpect(const std::string& line, const std::vector<std::string>& w, Scri
     step.kind = Kind::ExpectPref;
     step.target = w[2];
     step.argument = w[3];
-  } else if (what == "pref" && w.size() == 5 && (w[3] == "above" || w[3] == "below") && number<float>(w[4])) {
-    step.kind = Kind::ExpectPref;
-    step.target = w[2];
-    step.compare = w[3] == "above" ? ScriptedInputs::Step::Compare::Above : ScriptedInputs::Step::Compare::Below;
-    step.argument = w[4];
+  } else if (what == "pref" && w.size() > 4 && (w[3] == "above" || w[3] == "below" || w[3] == "within")) {
+    return readBound(w, step, reason);
   } else if ((what == "state" || what == "text") && w.size() > 3) {
     step.kind = what == "state" ? Kind::ExpectState : Kind::ExpectText;
     step.target = w[2];
     step.argument = after(line, 3);
+  } else if (what == "coins" && after(line, 2) == "by the rules") {
+    step.kind = Kind::ExpectCoins;
+  } else if (what == "numbers" && w.size() == 3 && w[2] == "sound") {
+    step.kind = Kind::ExpectNumbers;
+  } else if (what == "quit" && w.size() == 2) {
+    step.kind = Kind::ExpectQuit;
   } else if (what == "log" && w.size() > 2) {
     step.kind = Kind::ExpectLog;
     step.argument = after(line, 2);
   } else {
-    reason = "expect takes shown NAME, hidden NAME, pref KEY [above|below] VALUE, state NAME STATE, text NAME WORDS or log WORDS";
+    reason = "expect takes shown NAME, hidden NAME, pref KEY [above|below] VALUE, pref KEY within LOW HIGH, state NAME STATE, text NAME WORDS, log WORDS, coins by the rules, numbers sound or quit";
     return false;
   }
   return true;
@@ -176,11 +214,13 @@ std::optional<ScriptedInputs::Step> readStep(const std::string& line, std::strin
     ok = readWait(w, step, reason);
   } else if (w[0] == "click") {
     step.kind = Kind::Click;
-    step.target = after(line, 1);
-    if (step.target.empty()) {
-      reason = "click needs the name of a UI element";
-      ok = false;
-    }
+    ok = readClick(line, w, step, reason);
+  } else if (w[0] == "button") {
+    step.kind = Kind::Button;
+    const auto choice = w.size() == 2 ? number<int>(w[1]) : std::nullopt;
+    ok = choice && *choice >= 0;
+    if (ok) step.choice = *choice;
+    else reason = "button takes which shown button, a whole number from 0";
   } else if (w[0] == "tap") {
     step.kind = Kind::Tap;
     ok = readTap(w, step, reason);
@@ -217,7 +257,7 @@ std::optional<ScriptedInputs::Step> readStep(const std::string& line, std::strin
   } else if (w[0] == "expect") {
     ok = readExpect(line, w, step, reason);
   } else {
-    reason = "unknown step '" + w[0] + "' (wait, click, tap, drag, press, move, release, send, key, focus, clock or expect)";
+    reason = "unknown step '" + w[0] + "' (wait, click, button, tap, drag, press, move, release, send, key, focus, clock or expect)";
     ok = false;
   }
   if (!ok) return std::nullopt;
@@ -252,6 +292,10 @@ std::optional<ScriptedInputs> ScriptedInputs::parse(std::string_view text, std::
     auto step = readStep(line, reason);
     if (!step) {
       error = std::string(source) + ":" + std::to_string(number) + ": " + reason;
+      return std::nullopt;
+    }
+    if (!script.steps_.empty() && script.steps_.back().kind == Kind::ExpectQuit) {
+      error = std::string(source) + ":" + std::to_string(number) + ": nothing can follow 'expect quit': the game has ended";
       return std::nullopt;
     }
     step->line = number;

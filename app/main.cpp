@@ -46,10 +46,10 @@ int runWindowed(engine::World& world, const app::Options& options, app::ShiftedC
   world.loadScene(game::scenes::kStartSceneIndex);
   app::WindowDriver driver(window);
   driver.setClock(&clock);
-  if (script && !script->play(driver, world, error)) {
-    std::fprintf(stderr, "--script: %s\n", error.c_str());
-    return 1;
-  }
+  // A quit before the end is the player's own in a window: told, and the game ends as asked.
+  const auto outcome = script ? script->play(driver, world, error) : app::ScriptedInputs::Outcome::Ended;
+  if (outcome != app::ScriptedInputs::Outcome::Ended) std::fprintf(stderr, "--script: %s\n", error.c_str());
+  if (outcome == app::ScriptedInputs::Outcome::Failed) return 1;
   if (world.hasQuit()) return 0;
   if (!options.screenshot.empty()) {
     const bool written = window.runScreenshot(options.screenshot, std::max(options.frames, 1));

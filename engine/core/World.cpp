@@ -262,6 +262,10 @@ void World::disableTree(GameObject& o) {
 // ---------------------------------------------------------------- events
 
 void World::postFocus(bool focused) { events_.push_back({PlatformEvent::Kind::Focus, focused, {}, {}, {}}); }
+bool World::quitPosted() const {
+  return std::any_of(events_.begin(), events_.end(), [](const PlatformEvent& e) { return e.kind == PlatformEvent::Kind::Quit; });
+}
+
 void World::postQuit() { events_.push_back({PlatformEvent::Kind::Quit, false, {}, {}, {}}); }
 void World::postCallback(std::string target, std::string method, std::string arg) {
   events_.push_back({PlatformEvent::Kind::Callback, false, std::move(target), std::move(method), std::move(arg)});

@@ -80,6 +80,8 @@ public:
   // A callback from a plugin: the operation `method` of the object named `target`.
   void postCallback(std::string target, std::string method, std::string arg);
   bool hasQuit() const { return quit_; }
+  // A quit asked for that runs at the next frame.
+  bool quitPosted() const;
   void setReportFocusAtStart(bool report) { reportFocusAtStart_ = report; }
 
   // ---- systems

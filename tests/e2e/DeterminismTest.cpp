@@ -72,7 +72,7 @@ uint64_t tenMinutesInTheHouse() {
   app::HeadlessDriver driver(game.world());
   std::string error;
   const auto journey = app::ScriptedInputs::parse(kJourney, "journey", error);
-  EXPECT_TRUE(journey && journey->play(driver, game.world(), error)) << error;
+  EXPECT_TRUE(journey && journey->play(driver, game.world(), error) == app::ScriptedInputs::Outcome::Ended) << error;
   game.run(600.f, 0.1f);
   return hashOf(game);
 }

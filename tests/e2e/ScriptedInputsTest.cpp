@@ -68,25 +68,38 @@ TEST(ScriptedInputs, ReadsAHeldFingerAndTheChecksOfBoundsStatesAndTexts) {
   std::string error;
   const auto script = ScriptedInputs::parse(
       "press Sapun\nmove 540 900\nrelease\nexpect pref eatValue above 40\nexpect pref xp below 2.5\n"
-      "expect state Character Bathing end\nexpect text PrviText 1\n",
+      "expect state Character Bathing end\nexpect text PrviText 1\nexpect pref coins within -5 2147483647\n"
+      "button 17\nclick Quit No if shown\nexpect coins by the rules\nexpect numbers sound\nexpect quit\n",
       "j.txt", error);
   ASSERT_TRUE(script) << error;
   using Step = ScriptedInputs::Step;
   const auto& steps = script->steps();
-  ASSERT_EQ(steps.size(), 7u);
+  ASSERT_EQ(steps.size(), 13u);
   EXPECT_EQ(steps[0].kind, Step::Kind::Press);
   EXPECT_EQ(steps[0].from.name, "Sapun");
   EXPECT_EQ(steps[1].kind, Step::Kind::Move);
   EXPECT_FLOAT_EQ(steps[1].to.y, 900);
   EXPECT_EQ(steps[2].kind, Step::Kind::Release);
   EXPECT_EQ(steps[3].compare, Step::Compare::Above);
-  EXPECT_EQ(steps[3].argument, "40");
+  EXPECT_EQ(steps[3].low, 40);
   EXPECT_EQ(steps[4].compare, Step::Compare::Below);
+  EXPECT_EQ(steps[4].high, 2.5);
   EXPECT_EQ(steps[5].kind, Step::Kind::ExpectState);
   EXPECT_EQ(steps[5].target, "Character");
   EXPECT_EQ(steps[5].argument, "Bathing end");
   EXPECT_EQ(steps[6].kind, Step::Kind::ExpectText);
   EXPECT_EQ(steps[6].argument, "1");
+  EXPECT_EQ(steps[7].compare, Step::Compare::Within);
+  EXPECT_EQ(steps[7].low, -5);
+  EXPECT_EQ(steps[7].high, 2147483647.0) << "a bound as large as the coins' limit is kept whole";
+  EXPECT_EQ(steps[8].kind, Step::Kind::Button);
+  EXPECT_EQ(steps[8].choice, 17);
+  EXPECT_EQ(steps[9].kind, Step::Kind::Click);
+  EXPECT_EQ(steps[9].target, "Quit No");
+  EXPECT_TRUE(steps[9].ifShown);
+  EXPECT_EQ(steps[10].kind, Step::Kind::ExpectCoins);
+  EXPECT_EQ(steps[11].kind, Step::Kind::ExpectNumbers);
+  EXPECT_EQ(steps[12].kind, Step::Kind::ExpectQuit);
 }
 
 TEST(ScriptedInputs, NamesTheFileLineAndProblemOfAScriptItCannotUse) {
@@ -117,7 +130,16 @@ TEST(ScriptedInputs, NamesTheFileLineAndProblemOfAScriptItCannotUse) {
       {"expect pref coins\n", "s.txt:1: expect takes"},
       {"expect colour red\n", "s.txt:1: expect takes"},
       {"expect pref coins about 3\n", "s.txt:1: expect takes"},
-      {"expect pref coins above lots\n", "s.txt:1: expect takes"},
+      {"expect pref coins above lots\n", "s.txt:1: expect pref KEY above takes one number"},
+      {"expect pref coins below nan\n", "s.txt:1: expect pref KEY below takes one number"},
+      {"expect pref coins within 5\n", "s.txt:1: expect pref KEY within takes two numbers, the lower first"},
+      {"expect pref coins within 5 1\n", "s.txt:1: expect pref KEY within takes two numbers"},
+      {"expect pref coins within 0 inf\n", "s.txt:1: expect pref KEY within takes two numbers"},
+      {"expect coins by the book\n", "s.txt:1: expect takes"},
+      {"expect quit now\n", "s.txt:1: expect takes"},
+      {"expect quit\nwait 5\n", "s.txt:2: nothing can follow 'expect quit': the game has ended"},
+      {"button\n", "s.txt:1: button takes which shown button"},
+      {"button -1\n", "s.txt:1: button takes which shown button"},
       {"expect state Character\n", "s.txt:1: expect takes"},
       {"press\n", "s.txt:1: press takes a place"},
       {"move 540 3000\n", "s.txt:1: move takes a place"},
@@ -141,13 +163,13 @@ TEST(ScriptedInputs, PlaysPressesAndMessagesInTheWindowAndStopsAtAMissingObject)
   std::string error;
   const auto script = ScriptedInputs::parse("click ButtonClick\nwait 10\nsend Managers addXp 25\n", "s", error);
   ASSERT_TRUE(script) << error;
-  ASSERT_TRUE(script->play(*window.app(), window.world(), error)) << error;
+  ASSERT_EQ(script->play(*window.app(), window.world(), error), ScriptedInputs::Outcome::Ended) << error;
   EXPECT_EQ(window.world().activeSceneName(), "MainScene") << "the start button was pressed";
   EXPECT_EQ(game::Managers::Level()->level(), 2) << "a whole number reached addXp";
 
   const auto wrong = ScriptedInputs::parse("send Nobody addXp 1\nwait 5\n", "s", error);
   ASSERT_TRUE(wrong);
-  EXPECT_FALSE(wrong->play(*window.app(), window.world(), error));
+  EXPECT_EQ(wrong->play(*window.app(), window.world(), error), ScriptedInputs::Outcome::Failed);
   EXPECT_EQ(error, "no active object 'Nobody' to send addXp to");
 }
 
@@ -162,11 +184,11 @@ TEST(ScriptedInputs, HeadlessChecksGoOnWhenTheyHoldAndNameTheLineAndWhatWasThere
   const auto walk = ScriptedInputs::parse(
       "click ButtonClick\nwait 15\nexpect shown livingRoom\nexpect hidden QuitPanel\nexpect pref coins 120\n"
       "click EatButton\nexpect shown Kitchen\nexpect pref lastLoadedRoom 1\nexpect text PrviText 0\n"
-      "expect pref coins above 119.5\nfocus lost\nexpect pref firstLaunch 1\n"
+      "expect pref coins above 119.5\nexpect pref coins within 120 120\nfocus lost\nexpect pref firstLaunch 1\n"
       "focus gained\n",
       "walk", error);
   ASSERT_TRUE(walk) << error;
-  ASSERT_TRUE(walk->play(driver, game.world(), error)) << error;
+  ASSERT_EQ(walk->play(driver, game.world(), error), ScriptedInputs::Outcome::Ended) << error;
 
   struct Case {
     const char* step;
@@ -182,13 +204,15 @@ TEST(ScriptedInputs, HeadlessChecksGoOnWhenTheyHoldAndNameTheLineAndWhatWasThere
       {"clock +60", "s:1: this run has no device clock a script may move"},
       {"expect pref coins above 120", "s:1: expected 'coins' above 120, but it is 120"},
       {"expect pref coins below 7", "s:1: expected 'coins' below 7, but it is 120"},
+      {"expect pref coins within 0 119.5", "s:1: expected 'coins' within 0 and 119.5, but it is 120"},
+      {"expect pref lastLoadedRoom within 0 0", "s:1: expected 'lastLoadedRoom' within 0 and 0, but it is 1"},
       {"expect state Kitchen Fall", "s:1: expected 'Kitchen' in state 'Fall', but it has no animation"},
       {"expect text Kitchen 1", "s:1: expected 'Kitchen' to show '1', but it has no text"},
   };
   for (const Case& c : cases) {
     const auto check = ScriptedInputs::parse(c.step, "s", error);
     ASSERT_TRUE(check) << error;
-    EXPECT_FALSE(check->play(driver, game.world(), error)) << c.step;
+    EXPECT_EQ(check->play(driver, game.world(), error), ScriptedInputs::Outcome::Failed) << c.step;
     EXPECT_EQ(error, c.message);
   }
 }
@@ -203,7 +227,55 @@ TEST(ScriptedInputs, AQuitEndsTheScriptAtOnce) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_TRUE(script->play(*window.app(), window.world(), error)) << error;
+  EXPECT_EQ(script->play(*window.app(), window.world(), error), ScriptedInputs::Outcome::Quit);
+  EXPECT_EQ(error, "s:1: the game quit here, 2 steps before the script's end");
   EXPECT_TRUE(window.world().hasQuit());
   EXPECT_LT(window.world().time().time(), 1.0) << "the ten-minute wait after the quit was not played";
+}
+
+// The quit panel (opened as the exit advert's answer opens it) and its Quit end a headless run as
+// they end the game; a script that did not mean to quit is told apart from one played to its
+// end, and one that ends expecting the quit passes.
+TEST(ScriptedInputs, AQuitBeforeTheEndIsToldApartUnlessTheScriptEndsExpectingIt) {
+  struct Case {
+    const char* after;  // the steps after the panel opened
+    ScriptedInputs::Outcome outcome;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"click QuitYes\nwait 10\nexpect shown livingRoom\n", ScriptedInputs::Outcome::Quit,
+       "s:6: the game quit here, 1 step before the script's end"},
+      {"click QuitYes\n", ScriptedInputs::Outcome::Quit,
+       "s:5: the game quit here, at the last step, which does not expect it (expect quit)"},
+      {"click QuitYes\nexpect quit\n", ScriptedInputs::Outcome::Ended, ""},
+      {"click QuitNo\nexpect quit\n", ScriptedInputs::Outcome::Failed,
+       "s:6: expected the game to quit, but it went on for 600 frames"},
+  };
+  for (const Case& c : cases) {
+    support::HeadlessGame game;
+    game.load("Start");
+    app::HeadlessDriver driver(game.world());
+    std::string error;
+    const std::string opened = "click ButtonClick\nwait 15\nsend Managers EDQuit 1\nwait 3\n";
+    const auto script = ScriptedInputs::parse(opened + c.after, "s", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->play(driver, game.world(), error), c.outcome) << c.after;
+    EXPECT_EQ(error, c.message) << c.after;
+  }
+}
+
+// The monkey's presses: `button` picks among the shown buttons, counted round, and `click ... if
+// shown` passes over an element that is not there rather than waiting for it.
+TEST(ScriptedInputs, AButtonStepPressesAShownButtonAndAClickIfShownSkipsAHiddenOne) {
+  support::HeadlessGame game;
+  game.load("Start");
+  app::HeadlessDriver driver(game.world());
+  std::string error;
+  const auto script = ScriptedInputs::parse(
+      "wait 120\nexpect shown ButtonClick\nbutton 1000001\nwait 15\nexpect shown livingRoom\nclick QuitNo if shown\nexpect hidden QuitPanel\n"
+      "send Managers EDQuit 1\nexpect shown QuitPanel\nclick QuitNo if shown\nexpect hidden QuitPanel\n",
+      "s", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->play(driver, game.world(), error), ScriptedInputs::Outcome::Ended) << error;
+  EXPECT_LT(game.world().time().time(), 4.0) << "the hidden element was waited for";
 }
