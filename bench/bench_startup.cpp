@@ -4,7 +4,7 @@
 //     tick, the drawing and the showing), with the heap allocations of a steady frame (every
 //     malloc counts, SDL's own included: see bench/support/CountingAllocator.h);
 //   - the start scene from nothing to its first drawn frame: world, scenes, window, the
-//     scene's build and its pictures rasterised cold;
+//     scene's build and its pictures rasterised cold; and its steady frames at 1080 x 1920;
 //   - from the press of the start button to the first drawn frame of the house, cold;
 //   - each mini-game's scene from the house to its first drawn frame (cold pictures), and its
 //     frames during a play at 1080 x 1920, a bot playing it, with the heap allocations they
@@ -151,6 +151,25 @@ void BM_StartSceneFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartSceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// The start scene's steady frames at the large window, waiting for the start button.
+void BM_StartSceneFrame(benchmark::State& state) {
+  Session session(1080, 1920);
+  if (!session.ok()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  session.world().loadScene(game::scenes::kStartSceneIndex);
+  session.frames(2 * kIdleCycle);
+  if (!session.world().find("ButtonClick")) {
+    state.SkipWithError("no start button");
+    return;
+  }
+  const long before = bench::heapAllocations();
+  for (auto _ : state) session.frames(1);
+  countAllocations(state, before);
+}
+BENCHMARK(BM_StartSceneFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
 
 void BM_StartButtonToHouseFrame(benchmark::State& state) {
   for (auto _ : state) {
