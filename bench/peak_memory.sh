@@ -22,7 +22,7 @@ data=$(mktemp -d)
 Xvfb "$display" -screen 0 1200x2000x24 >/dev/null 2>&1 &
 xvfb=$!
 game=
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
+trap 'kill $game "$xvfb" 2>/dev/null || true; rm -rf "$data"' EXIT
 sleep 1
 DISPLAY="$display" SDL_AUDIODRIVER=dummy "$binary" --data-dir "$data" --window "$size" \
     --script "$script" >/dev/null 2>&1 &

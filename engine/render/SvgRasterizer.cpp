@@ -265,8 +265,9 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::shared_pt
   return entry.second;
 }
 
-void SvgRasterizer::dropPixels(const RasterImage& image) {
-  if (image.rgba.empty() || dropped_.count(&image)) return;
+bool SvgRasterizer::dropPixels(const RasterImage& image) {
+  if (dropped_.count(&image)) return true;
+  if (image.rgba.empty()) return false;
   Dropped from;
   const auto cached = std::find_if(images_.begin(), images_.end(), [&](const auto& e) { return e.second.get() == &image; });
   if (cached != images_.end()) {
@@ -274,12 +275,13 @@ void SvgRasterizer::dropPixels(const RasterImage& image) {
   } else {
     const auto made = std::find_if(generated_.begin(), generated_.end(),
                                    [&](const auto& e) { return e.second.second.get() == &image; });
-    if (made == generated_.end()) return;
+    if (made == generated_.end()) return false;
     from.texture = made->first;
   }
   dropped_.emplace(&image, std::move(from));
   // Every picture here was made as a non-const RasterImage and handed out as const.
   std::vector<std::uint8_t>().swap(const_cast<RasterImage&>(image).rgba);
+  return true;
 }
 
 const RasterImage& SvgRasterizer::pixels(const RasterImage& image) {

@@ -40,8 +40,9 @@ public:
 
   // Frees the pixels of one of this cache's pictures once something else holds them (an upload
   // to the screen): the picture stays the same object with the same size and bounds, its pixels
-  // empty until pixels() makes them again. Pictures that are not from this cache are left alone.
-  void dropPixels(const RasterImage& image);
+  // empty until pixels() makes them again. Pictures that are not from this cache are left alone;
+  // true when the pixels are gone and can be made again.
+  bool dropPixels(const RasterImage& image);
   // The picture with its pixels, made again (and kept) when they were dropped.
   const RasterImage& pixels(const RasterImage& image);
 

@@ -153,7 +153,7 @@ TEST_F(RasterizerFixture, DroppedPixelsAreMadeAgainInTheSameObject) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.image);
     const RasterImage before = *c.image;
-    rasterizer.dropPixels(*c.image);
+    EXPECT_TRUE(rasterizer.dropPixels(*c.image));
     EXPECT_TRUE(c.image->rgba.empty());
     EXPECT_EQ(c.image->width, before.width);
     EXPECT_EQ(c.image->bounds, before.bounds);
@@ -163,7 +163,7 @@ TEST_F(RasterizerFixture, DroppedPixelsAreMadeAgainInTheSameObject) {
   RasterImage foreign;
   foreign.width = foreign.height = 1;
   foreign.rgba = {1, 2, 3, 4};
-  rasterizer.dropPixels(foreign);
+  EXPECT_FALSE(rasterizer.dropPixels(foreign));
   EXPECT_EQ(foreign.rgba.size(), 4u) << "not the cache's to drop";
   EXPECT_EQ(&rasterizer.pixels(foreign), &foreign);
 }

@@ -172,7 +172,7 @@ TEST_F(VariantFixture, ATintedCopyCarriesTheTintInItsPixels) {
   EXPECT_EQ(rgba[2], 0);
 }
 
-// The corners of the 10 x 6 picture sit 5.8 pixels out: half a pixel there is about 4.9 degrees.
+// The corners of the 10 x 6 picture sit 5.8 pixels out: a pixel there is about 9.8 degrees.
 TEST_F(VariantFixture, KeysTellAnglesApartByLessThanAPixelAtTheCorners) {
   const auto key = [&](float degrees) { return SdlVariantCache::keyFor(image, 10, 6, degrees, false, false); };
   EXPECT_EQ(key(10), key(11));
@@ -182,6 +182,7 @@ TEST_F(VariantFixture, KeysTellAnglesApartByLessThanAPixelAtTheCorners) {
       << "a large picture needs finer steps";
   EXPECT_EQ(key(-90), key(270));
   EXPECT_EQ(key(0), key(360));
+  EXPECT_EQ(key(-37), key(323)) << "a turn on is the same angle, whatever the step";
   EXPECT_NE(SdlVariantCache::keyFor(image, 10, 6, 0, true, false), key(0));
 }
 

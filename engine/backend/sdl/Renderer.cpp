@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/backend/sdl/SdlWorldPainter.h"
 #include "engine/core/World.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
@@ -25,6 +26,7 @@ constexpr float kReferenceShortSide = 1080;
 constexpr float kScaleSteps = 32;
 // Fewer still moves than this are not worth a layer and its copy.
 constexpr size_t kLeastLayered = 3;
+constexpr int kGiveBackFrames = 600;
 }  // namespace
 
 Renderer::Renderer(World& world) : world_(world) {
@@ -85,6 +87,7 @@ void Renderer::refreshCaches() {
     rasterGeneration_ = rasterizer.generation();
     variants_->clear();
     textures_->clear();
+    giveBackFreedMemory();  // the last scene's pictures, all at once
     // The moves of the last frame name pictures that are gone.
     last_.clear();
     dropLayer();
@@ -104,7 +107,13 @@ void Renderer::render() {
   drew_ = false;
   if (!sdl_ || paused_) return;
   refreshCaches();
-  variants_->beginFrame();
+  // Pictures let go (a room left behind, copies of its poses, their makings) leave their pages
+  // with the C library otherwise: given back after a release and every ten seconds.
+  const bool textureGone = textures_->beginFrame();
+  if (variants_->beginFrame() || textureGone || ++framesSinceGiveBack_ >= kGiveBackFrames) {
+    giveBackFreedMemory();
+    framesSinceGiveBack_ = 0;
+  }
   painter_->setOutputSize(Screen::width(), Screen::height());
   frame_.clear();
   painter_->record(&frame_);

@@ -102,6 +102,7 @@ private:
   std::vector<SDL_Rect> areas_, widened_;
   bool drew_ = false, paused_ = false, redraw_ = true, whole_ = true;
   bool keepsFrames_ = false;  // the output keeps its pixels from one frame to the next
+  int framesSinceGiveBack_ = 0;
 };
 
 }  // namespace engine

@@ -46,7 +46,8 @@ SDL_RendererInfo infoOf(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, size_t keptBytes)
+    : renderer_(renderer), keptBytes_(keptBytes) {
   const SDL_RendererInfo info = infoOf(renderer);
   format_ = preferredFormat(info);
   fadeFormat_ = alphalessOutputFormat(renderer, info);
@@ -54,11 +55,17 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 const SdlPicture& SdlTextureCache::get(const RasterImage& image, bool toFade) {
   auto it = pictures_.find(&image);
-  if (it == pictures_.end()) it = pictures_.emplace(&image, upload(image, toFade)).first;
-  return it->second;
+  if (it == pictures_.end()) {
+    Entry entry;
+    entry.picture = upload(image, toFade, entry.remakableBytes);
+    remakableBytes_ += entry.remakableBytes;
+    it = pictures_.emplace(&image, entry).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.picture;
 }
 
-SdlPicture SdlTextureCache::upload(const RasterImage& given, bool toFade) {
+SdlPicture SdlTextureCache::upload(const RasterImage& given, bool toFade, size_t& remakableBytes) {
   // Its pixels may have gone with an earlier upload (to a renderer since replaced).
   SvgRasterizer& rasterizer = SvgRasterizer::shared();
   const RasterImage& image = rasterizer.pixels(given);
@@ -75,7 +82,7 @@ SdlPicture SdlTextureCache::upload(const RasterImage& given, bool toFade) {
   }
   SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // The texture holds the pixels now; a picture drawn turned or stretched asks for them again.
-  rasterizer.dropPixels(image);
+  if (rasterizer.dropPixels(image)) remakableBytes = size_t(image.width) * size_t(image.height) * 4;
   return picture;
 }
 
@@ -97,16 +104,34 @@ bool SdlTextureCache::convertInto(SDL_Texture* texture, const RasterImage& image
 }
 
 void SdlTextureCache::release(const RasterImage& image) {
-  auto it = pictures_.find(&image);
-  if (it == pictures_.end()) return;
-  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  if (auto it = pictures_.find(&image); it != pictures_.end()) drop(it);
+}
+
+bool SdlTextureCache::beginFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0 || remakableBytes_ <= keptBytes_) return false;
+  const size_t before = remakableBytes_;
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (it->second.remakableBytes == 0 || frame_ - it->second.lastUsed <= kUnusedFrames) {
+      ++it;
+      continue;
+    }
+    // The rasteriser still holds the picture (it is cleared with this cache); pixels it made
+    // again for a turned or stretched copy go too.
+    SvgRasterizer::shared().dropPixels(*it->first);
+    drop(it++);
+  }
+  return remakableBytes_ < before;
+}
+
+void SdlTextureCache::drop(std::unordered_map<const RasterImage*, Entry>::iterator it) {
+  if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+  remakableBytes_ -= it->second.remakableBytes;
   pictures_.erase(it);
 }
 
 void SdlTextureCache::clear() {
-  for (auto& [image, picture] : pictures_)
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-  pictures_.clear();
+  while (!pictures_.empty()) drop(pictures_.begin());
 }
 
 }  // namespace engine

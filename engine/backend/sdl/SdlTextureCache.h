@@ -13,14 +13,22 @@ struct RasterImage;
 
 // Copies of raster images in the renderer's own pixel format (so that drawing converts
 // nothing), uploaded on first use and kept until cleared. Keyed by the image's address, so it
-// must be cleared whenever the rasteriser is.
+// must be cleared whenever the rasteriser is. Uploads of pictures the rasteriser can make
+// again (its own, whose pixels went with the upload) are let go once not asked for in
+// kUnusedFrames while such uploads hold more than keptBytes: the pictures of rooms and panels
+// no longer shown. Asked for again, they are made and uploaded again.
 //
 // The software renderer copies and blends a four-channel picture fastest, but fades an opaque
 // picture by one alpha only fast when it has no alpha channel (some ten times faster): an
 // opaque image meant to be faded is uploaded in the output's alpha-less format.
 class SdlTextureCache {
 public:
-  explicit SdlTextureCache(SDL_Renderer* renderer);
+  // About one furnished room's pictures at 1080 x 1920.
+  static constexpr size_t kKeptBytes = size_t(24) << 20;
+  // Five seconds at 60 frames a second.
+  static constexpr std::uint64_t kUnusedFrames = 300;
+
+  explicit SdlTextureCache(SDL_Renderer* renderer, size_t keptBytes = kKeptBytes);
   ~SdlTextureCache() { clear(); }
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -30,18 +38,29 @@ public:
   const SdlPicture& get(const RasterImage& image, bool toFade = false);
   // Drops the upload of an image that is going away.
   void release(const RasterImage& image);
+  // Once a frame, before the frame asks for its pictures; true when it let uploads go.
+  bool beginFrame();
   void clear();
   size_t size() const { return pictures_.size(); }
 
 private:
-  SdlPicture upload(const RasterImage& image, bool toFade);
+  struct Entry {
+    SdlPicture picture;
+    std::uint64_t lastUsed = 0;
+    size_t remakableBytes = 0;  // 0: not to be let go (the rasteriser cannot make it again)
+  };
+  SdlPicture upload(const RasterImage& image, bool toFade, size_t& remakableBytes);
+  void drop(std::unordered_map<const RasterImage*, Entry>::iterator it);
   bool convertInto(SDL_Texture* texture, const RasterImage& image, Uint32 format);
 
   SDL_Renderer* renderer_;
   Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
   Uint32 fadeFormat_ = SDL_PIXELFORMAT_ARGB8888;
-  std::unordered_map<const RasterImage*, SdlPicture> pictures_;
+  std::unordered_map<const RasterImage*, Entry> pictures_;
   std::vector<std::uint8_t> converted_;
+  size_t keptBytes_;
+  size_t remakableBytes_ = 0;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -11,11 +11,17 @@
 
 namespace engine {
 namespace {
-// Degrees per turn step for a picture of that size: its far corners move at most half a pixel.
-float turnStep(int width, int height) {
+// Turn steps in a whole turn for a picture of that size: a step moves its far corners at most a
+// pixel, so a copy is never more than half a pixel off the angle asked for (finer steps only
+// made more copies of a swinging picture, the pet's tail, that look the same). Whole steps to a
+// turn, so that an angle and the same angle a turn on share a key.
+int stepsPerTurn(int width, int height) {
   const float radius = 0.5f * std::hypot(float(width), float(height));
-  return std::max(0.5f / std::max(radius, 1.f), 1e-4f) * 180 / std::numbers::pi_v<float>;
+  const float radians = std::max(1.f / std::max(radius, 1.f), 1e-4f);
+  return int(std::ceil(2 * std::numbers::pi_v<float> / radians));
 }
+
+float turnStep(int width, int height) { return 360.f / float(stepsPerTurn(width, height)); }
 
 std::uint32_t packed(Color c) {
   return std::uint32_t(channelByte(c.r)) << 24 | std::uint32_t(channelByte(c.g)) << 16 |
@@ -40,10 +46,9 @@ size_t SdlVariantCache::KeyHash::operator()(const Key& k) const {
 
 SdlVariantCache::Key SdlVariantCache::keyFor(const RasterImage& image, int width, int height, float degrees,
                                              bool flipX, bool flipY, Color tint, bool toFade) {
-  const float step = turnStep(width, height);
-  const int stepsPerTurn = int(std::lround(360 / step));
-  int turn = int(std::lround(degrees / step)) % stepsPerTurn;
-  if (turn < 0) turn += stepsPerTurn;
+  const int steps = stepsPerTurn(width, height);
+  int turn = int(std::lround(degrees / turnStep(width, height))) % steps;
+  if (turn < 0) turn += steps;
   return {&image, width, height, turn, flipX, flipY, packed(tint), toFade};
 }
 
@@ -91,13 +96,15 @@ const SdlPicture* SdlVariantCache::make(const Key& key) {
   return &picture;
 }
 
-void SdlVariantCache::beginFrame() {
+bool SdlVariantCache::beginFrame() {
   ++frame_;
-  if (frame_ % 30 != 0 || bytes_ <= kKeptBytes) return;
+  if (frame_ % 30 != 0 || bytes_ <= kKeptBytes) return false;
+  const size_t before = bytes_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames) drop(it++);
     else ++it;
   }
+  return bytes_ < before;
 }
 
 void SdlVariantCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {

@@ -29,7 +29,7 @@ public:
   struct Key {
     const RasterImage* image = nullptr;
     int width = 0, height = 0;  // pixels drawn
-    int turn = 0;               // angle in steps small enough to move no corner half a pixel
+    int turn = 0;               // angle in steps small enough to move no corner a pixel
     bool flipX = false, flipY = false;
     std::uint32_t tint = 0xffffffff;  // RGBA, a byte each
     bool toFade = false;              // faded as it is drawn (its alpha is not in the pixels)
@@ -53,7 +53,8 @@ public:
   const SdlPicture* find(const Key& key);
   // Whether a copy is ready, asking nothing.
   bool has(const Key& key) const { return entries_.count(key) != 0; }
-  void beginFrame();
+  // Once a frame; true when it let unused copies go.
+  bool beginFrame();
   void clear();
   size_t size() const { return entries_.size(); }
 
