@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -39,6 +40,10 @@ public:
   };
 
   struct promise_type {
+    // Frames come from a store kept for reuse (engine/core/RoutineFrames.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     WaitState wait;
     Handle awaiting;  // the routine this one waits on; it runs in this one's place
     Handle caller;    // the routine waiting on this one

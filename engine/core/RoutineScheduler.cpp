@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/RoutineFrames.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -10,6 +11,12 @@ namespace {
 // Frame times are sums of float steps; a wait that lands within this of its target is due.
 constexpr double kTimeSlack = 1e-5;
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return routine_frames::take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  routine_frames::giveBack(frame, size);
+}
 
 void Routine::promise_type::unhandled_exception() {
   Log::error("a routine ended with an exception; it was stopped");

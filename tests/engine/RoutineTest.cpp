@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <coroutine>
+#include <set>
+
 #include "engine/core/Log.h"
+#include "engine/core/RoutineFrames.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -37,6 +41,20 @@ public:
   Routine TouchOwnerLater() {
     co_await wait::seconds(0.05f);
     steps.push_back(gameObject().name());
+  }
+  // Notes where its frame lives, then waits a frame.
+  struct Where {
+    std::set<void*>* frames;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> h) const {
+      frames->insert(h.address());
+      return false;
+    }
+    void await_resume() const noexcept {}
+  };
+  Routine Noted(std::set<void*>* frames) {
+    co_await Where{frames};
+    co_await wait::next_frame();
   }
   int ticks = 0;
 };
@@ -306,4 +324,19 @@ TEST_F(AwaitedRoutineTest, WaitEndedGoesOnOnceTheOtherRoutineFinishesIsStoppedOr
   other.gameObject().setActive(false);
   w.tick(0.f);
   EXPECT_EQ(seq->log, std::vector<std::string>{"owner left@" + std::to_string(f0 + 7)});
+}
+
+TEST_F(RoutineTest, AnEndedRoutinesFrameServesTheNextAndLiveOnesNeverShareOne) {
+  std::set<void*> frames;
+  for (int i = 0; i < 3; ++i) host->startRoutine(host->Noted(&frames));
+  EXPECT_EQ(frames.size(), 3u) << "three at once, three frames";
+  w.tick(0.02f);  // all three end
+  const size_t kept = routine_frames::kept();
+  EXPECT_GE(kept, 3u);
+  for (int round = 0; round < 5; ++round) {
+    for (int i = 0; i < 3; ++i) host->startRoutine(host->Noted(&frames));
+    w.tick(0.02f);
+  }
+  EXPECT_EQ(frames.size(), 3u) << "later routines of the same size run in the frames of ended ones";
+  EXPECT_EQ(routine_frames::kept(), kept);
 }
