@@ -117,6 +117,11 @@ TEST_F(TextCacheFixture, AGrowingScoreKeepsItsTextureAndEachChangeIsANewPicture)
     EXPECT_TRUE(coverage(now) == coverage(cache->get(&fresh, score, style)));
   }
   EXPECT_EQ(cache->get(&changing, "12", style).picture.serial, serial) << "the same text is not set again";
+  // A label growing in size readies no glyph set per size: each new size is SDL_ttf's.
+  const TextStyle larger{60, true, 0, 0};
+  EXPECT_FALSE(kept(cache->get(&changing, "12", larger)));
+  EXPECT_FALSE(kept(cache->get(&changing, "13", {61, true, 0, 0})));
+  EXPECT_TRUE(kept(cache->get(&changing, "14", {61, true, 0, 0}))) << "then a change in that size is set from glyphs";
 }
 
 // Through the window's drawing: a label whose text changes shows what a label made with that

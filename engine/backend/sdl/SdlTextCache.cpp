@@ -41,7 +41,9 @@ SdlTextCache::Font* SdlTextCache::font(int pixelSize, bool bold) {
 const SdlText& SdlTextCache::get(const void* owner, std::string_view text, const TextStyle& style) {
   Entry& entry = entries_[owner];
   if (entry.made && entry.text == text && entry.style == style) return entry.image;
-  const bool changing = entry.made;
+  // Only a new text in the same style is set from glyphs: a style that changes (a size that
+  // grows with a zoom, every label at a window's new size) would ready a glyph set per size.
+  const bool changing = entry.made && entry.style == style;
   entry.text.assign(text);
   entry.style = style;
   entry.made = true;

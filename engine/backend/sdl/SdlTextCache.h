@@ -36,10 +36,10 @@ struct SdlText {
 
 // The pictures of the texts on screen, one per owner (a label component), made again only
 // when the owner's text or style changes; fonts opened once per size. Texts are set in white:
-// their colour comes from the texture's colour modulation when drawn. A text made a second time
-// (a score, a counter) is from then on set from the font's kept glyphs into a texture the owner
-// keeps, which allocates nothing once the glyphs are ready; only texts SDL_ttf must lay out
-// itself (several lines, shaped scripts) are made by it each time.
+// their colour comes from the texture's colour modulation when drawn. A text changed in the same
+// style (a score, a counter) is from then on set from the font's kept glyphs into a texture the
+// owner keeps, which allocates nothing once the glyphs are ready; a new style, and texts SDL_ttf
+// must lay out itself (several lines, shaped scripts), are made by SDL_ttf.
 class SdlTextCache {
 public:
   static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
