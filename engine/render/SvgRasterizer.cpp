@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Printable.h"
 #include "engine/render/CairoPixels.h"
+#include "engine/resources/ContentHash.h"
+#include "engine/resources/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -55,6 +57,9 @@ struct PixelBox {
   int width() const { return x1 - x0; }
   int height() const { return y1 - y0; }
 };
+
+// Far above the largest picture the game ships.
+constexpr size_t kMostSourceBytes = 64u << 20;
 
 PixelBox pixelBox(const Rect& r, float scale) {
   return {int(std::floor(r.x * scale)), int(std::floor(r.y * scale)), int(std::ceil(r.xMax() * scale)),
@@ -196,12 +201,35 @@ SvgRasterizer::Document* SvgRasterizer::document(const std::filesystem::path& fi
   return it->second.get();
 }
 
+SvgRasterizer::Source& SvgRasterizer::source(const std::filesystem::path& file) {
+  auto it = sources_.find(file.native());
+  if (it != sources_.end()) return it->second;
+  Source& found = sources_[file.native()];
+  std::string ignored;  // an unreadable file is logged when it is parsed
+  if (disk_) {
+    if (auto bytes = RegularFile::read(file, kMostSourceBytes, ignored)) found.fingerprint = contentHash(*bytes);
+  }
+  if (found.fingerprint)
+    for (auto& [element, rect] : disk_->loadBounds(*found.fingerprint)) found.bounds.emplace(element, rect);
+  return found;
+}
+
+// Only extents found go to the disk: a missing element is looked for, and logged, on each run.
+void SvgRasterizer::rememberBounds(Source& source) const {
+  if (!disk_ || !source.fingerprint) return;
+  PictureDiskCache::Bounds found;
+  for (const auto& [element, rect] : source.bounds)
+    if (rect) found.emplace(element, *rect);
+  disk_->storeBounds(*source.fingerprint, found);
+}
+
 std::optional<Rect> SvgRasterizer::bounds(const std::filesystem::path& file, std::string_view element) {
-  auto key = std::make_pair(file.string(), std::string(element));
-  if (auto it = bounds_.find(key); it != bounds_.end()) return it->second;
+  Source& known = source(file);
+  if (auto it = known.bounds.find(element); it != known.bounds.end()) return it->second;
   const Document* doc = document(file);
   std::optional<Rect> found = doc ? doc->elementBounds(file, element) : std::nullopt;
-  bounds_.emplace(std::move(key), found);
+  known.bounds.emplace(std::string(element), found);
+  if (found) rememberBounds(known);
   return found;
 }
 
@@ -214,9 +242,21 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::filesyste
   const int scaleKey = int(std::lround(scale * 1024));
   const std::tuple<std::string_view, std::string_view, int> seek{file.native(), element, scaleKey};
   if (auto it = images_.find(seek); it != images_.end()) return it->second;
-  auto image = render(file, element, scale);
+  std::shared_ptr<const RasterImage> image = fromDisk(file, element, scaleKey);
+  if (!image) {
+    image = render(file, element, scale);
+    const Source& known = source(file);
+    if (image && disk_ && known.fingerprint) disk_->store(*known.fingerprint, element, scaleKey, *image);
+  }
   images_.emplace(ImageKey{file.native(), std::string(element), scaleKey}, image);
   return image;
+}
+
+std::shared_ptr<RasterImage> SvgRasterizer::fromDisk(const std::filesystem::path& file, std::string_view element,
+                                                     int scaleKey) {
+  if (!disk_) return nullptr;
+  const Source& known = source(file);
+  return known.fingerprint ? disk_->load(*known.fingerprint, element, scaleKey) : nullptr;
 }
 
 std::shared_ptr<RasterImage> SvgRasterizer::render(const std::filesystem::path& file, std::string_view element,
@@ -295,8 +335,10 @@ const RasterImage& SvgRasterizer::pixels(const RasterImage& image) {
     if (auto made = generated_.find(from.texture); made != generated_.end() && made->second.second.get() == &image)
       rgba = made->second.first->pixels;
   } else if (auto cached = images_.find(from.key); cached != images_.end() && cached->second.get() == &image) {
-    if (auto again = render(std::get<0>(from.key), std::get<1>(from.key), image.scale))
-      rgba = std::move(again->rgba);
+    const auto& [file, element, scaleKey] = from.key;
+    auto again = fromDisk(file, element, scaleKey);
+    if (!again) again = render(file, element, image.scale);
+    if (again) rgba = std::move(again->rgba);
   }
   auto& target = const_cast<RasterImage&>(image);
   if (rgba.size() == size_t(target.width) * size_t(target.height) * 4) target.rgba = std::move(rgba);
@@ -304,10 +346,20 @@ const RasterImage& SvgRasterizer::pixels(const RasterImage& image) {
   return image;
 }
 
+void SvgRasterizer::useDiskCache(std::optional<std::filesystem::path> folder) {
+  disk_ = folder ? std::make_unique<PictureDiskCache>(std::move(*folder)) : nullptr;
+  // Fingerprints are taken only with a disk cache to use them.
+  sources_.clear();
+}
+
+void SvgRasterizer::reset() {
+  clear();
+  documents_.clear();
+  sources_.clear();
+}
+
 void SvgRasterizer::clear() {
   dropped_.clear();
-  documents_.clear();
-  bounds_.clear();
   images_.clear();
   generated_.clear();
   ++generation_;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/PictureDiskCache.h"
 #include "engine/render/RasterImage.h"
 #include "engine/resources/Texture.h"
 
@@ -17,7 +18,8 @@ namespace engine {
 // PNG files through librsvg and cairo, and generated textures as they are. Every result is
 // cached per (picture, element, scale), failures too, so a broken file is logged once and
 // costs nothing afterwards. Rasterise when a scene loads, not per frame: the cache is the
-// point.
+// point. Each file is parsed at most once a run; with a disk cache, pictures drawn in an
+// earlier run are read back instead of parsed and drawn.
 class SvgRasterizer {
 public:
   SvgRasterizer();
@@ -46,20 +48,38 @@ public:
   // The picture with its pixels, made again (and kept) when they were dropped.
   const RasterImage& pixels(const RasterImage& image);
 
+  // Keeps pictures and measured extents in `folder` between runs; none keeps them in memory only.
+  void useDiskCache(std::optional<std::filesystem::path> folder);
+
   // Forgets every picture; generation() moves on, so holders of old results know to ask again.
+  // Parsed files and measured extents stay: they do not depend on the scale.
   void clear();
+  // As in a new process: forgets parsed files and measured extents too (the disk cache stays).
+  void reset();
   std::uint64_t generation() const { return generation_; }
   size_t cachedImages() const { return images_.size(); }
+  // Files parsed this run (or tried: a broken one counts once).
+  size_t parsedFiles() const { return documents_.size(); }
 
 private:
   class Document;
   using ImageKey = std::tuple<std::string, std::string, int>;  // file, element, scale in 1/1024
+  // What is known of one file: the fingerprint of its bytes (none: unreadable) and the
+  // extents of its elements, found or not.
+  struct Source {
+    std::optional<std::uint64_t> fingerprint;
+    std::map<std::string, std::optional<Rect>, std::less<>> bounds;
+  };
 
   Document* document(const std::filesystem::path& file);
+  Source& source(const std::filesystem::path& file);
   std::shared_ptr<RasterImage> render(const std::filesystem::path& file, std::string_view element, float scale);
+  std::shared_ptr<RasterImage> fromDisk(const std::filesystem::path& file, std::string_view element, int scaleKey);
+  void rememberBounds(Source& source) const;
 
   std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
-  std::map<std::pair<std::string, std::string>, std::optional<Rect>, std::less<>> bounds_;
+  std::map<std::string, Source, std::less<>> sources_;
+  std::unique_ptr<PictureDiskCache> disk_;
   // Looked up by views, so a picture found again costs no allocation.
   std::map<ImageKey, std::shared_ptr<const RasterImage>, std::less<>> images_;
   std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, std::shared_ptr<const RasterImage>>>

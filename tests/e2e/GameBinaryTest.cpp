@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,18 +48,25 @@ TEST(GameBinary, PressesStartOnceItShowsAndDrawsThePetInTheHouse) {
   // SDL's dummy drivers (see GameWindow); the sanitizer options come with the test.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The pictures it draws are kept in a cache folder of the test's own.
+  setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
   const std::string command = quoted(PC_GAME_BINARY) + " --data-dir " + quoted(dir.path() / "data") + " --script " +
                               quoted(dir.path() / "enter.txt") + " --screenshot " + quoted(shot) +
                               " --frames 30 --window 540x960 > " + quoted(log) + " 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << contentsOf(log);
-
-  const e2e::Frame frame = readPng(shot);
-  ASSERT_EQ(frame.width, 540);
-  ASSERT_EQ(frame.height, 960);
-  // The pet stands in the middle of the room; the HUD's badge and coin sit along the top.
-  EXPECT_GE(frame.countNear(135, 190, 405, 560, kFur, 14), 3000) << "the pet's fur in the middle";
-  EXPECT_GE(frame.countNear(0, 860, 540, 960, kGold, 20), 500) << "the level badge and the coin counter";
+  // The second run reads the pictures the first one drew and kept, and shows the same house.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "pictures drawn" : "pictures read back");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << contentsOf(log);
+    const e2e::Frame frame = readPng(shot);
+    ASSERT_EQ(frame.width, 540);
+    ASSERT_EQ(frame.height, 960);
+    // The pet stands in the middle of the room; the HUD's badge and coin sit along the top.
+    EXPECT_GE(frame.countNear(135, 190, 405, 560, kFur, 14), 3000) << "the pet's fur in the middle";
+    EXPECT_GE(frame.countNear(0, 860, 540, 960, kGold, 20), 500) << "the level badge and the coin counter";
+    ASSERT_TRUE(std::filesystem::is_directory(dir.path() / "cache/pocket-critter/pictures"));
+    EXPECT_FALSE(std::filesystem::is_empty(dir.path() / "cache/pocket-critter/pictures"));
+  }
 
   auto store = engine::Prefs::openFile(engine::Prefs::fileIn(dir.path() / "data"));
   ASSERT_NE(store, nullptr);

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/RasterImage.h"
+
+namespace engine {
+
+// Rasterised pictures kept between runs, so a start does not parse and draw every SVG again.
+// Everything is keyed by a fingerprint of the source file's bytes (plus the element, the scale
+// and the versions of the libraries that drew it): a changed picture, a new librsvg or a
+// damaged file is simply a miss, and the picture is drawn and stored again.
+class PictureDiskCache {
+public:
+  using Bounds = std::map<std::string, Rect, std::less<>>;
+
+  explicit PictureDiskCache(std::filesystem::path folder);
+
+  // $XDG_CACHE_HOME/<product>/pictures, or ~/.cache/<product>/pictures; none without a home.
+  static std::optional<std::filesystem::path> userFolder(std::string_view product);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  std::shared_ptr<RasterImage> load(std::uint64_t source, std::string_view element, int scaleKey) const;
+  void store(std::uint64_t source, std::string_view element, int scaleKey, const RasterImage& image) const;
+
+  // The drawn extents of the source's elements measured so far.
+  Bounds loadBounds(std::uint64_t source) const;
+  void storeBounds(std::uint64_t source, const Bounds& bounds) const;
+
+private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace engine
