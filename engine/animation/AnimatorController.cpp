@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/ControllerReader.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
+#include "engine/resources/RegularFile.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -16,6 +18,30 @@ namespace {
 std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& cache() {
   static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
   return loaded;
+}
+
+// A controller, or why it could not be read: made off the game's thread, logged on it.
+struct Parsed {
+  std::shared_ptr<const AnimatorController> controller;
+  std::string error;
+  bool unread = false;  // the file itself could not be read
+};
+
+std::map<std::string, BackgroundResult<Parsed>, std::less<>>& inFlight() {
+  static std::map<std::string, BackgroundResult<Parsed>, std::less<>> loading;
+  return loading;
+}
+
+Parsed parse(std::string_view json, std::string_view name) {
+  const std::string shown(name);
+  try {
+    auto document = nlohmann::json::parse(json);
+    return {std::make_shared<const AnimatorController>(ControllerReader().read(document, shown)), {}};
+  } catch (const nlohmann::json::parse_error& e) {
+    return {nullptr, "Animator controller '" + shown + "' is not valid JSON: " + e.what()};
+  } catch (const std::exception& e) {
+    return {nullptr, "Animator controller '" + shown + "' is broken: " + e.what()};
+  }
 }
 }  // namespace
 
@@ -43,6 +69,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(std::string_v
   auto& loaded = cache();
   auto it = loaded.find(path);
   if (it != loaded.end()) return it->second;
+  if (auto coming = inFlight().find(path); coming != inFlight().end()) {
+    Parsed parsed = coming->second.get();
+    inFlight().erase(coming);
+    if (!parsed.unread) {
+      if (!parsed.error.empty()) Log::error(parsed.error);
+      loaded.emplace(std::string(path), parsed.controller);
+      return parsed.controller;
+    }
+  }
   // Resources checks the path (it may come from save data) and logs a refused or missing file.
   std::optional<std::string> text = Resources::readText(path);
   auto controller = text ? fromText(*text, path) : nullptr;
@@ -50,21 +85,28 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(std::string_v
   return controller;
 }
 
+void AnimatorController::loadInBackground(std::string_view path) {
+  if (cache().contains(path) || inFlight().contains(path) || !Resources::isSafePath(path)) return;
+  // As Resources::readText reads it: the same folder, the same limit.
+  std::filesystem::path file = Resources::assetRoot() / std::string(path);
+  inFlight().emplace(std::string(path), BackgroundWork::shared().post([file = std::move(file), name = std::string(path)] {
+    std::string error;
+    const std::optional<std::string> text = RegularFile::read(file, Resources::kMaxTextBytes, error);
+    return text ? parse(*text, name) : Parsed{nullptr, error, true};
+  }));
+}
+
 std::shared_ptr<const AnimatorController> AnimatorController::fromText(std::string_view json, std::string_view name) {
-  std::string shown(name);
-  try {
-    auto document = nlohmann::json::parse(json);
-    return std::make_shared<const AnimatorController>(ControllerReader().read(document, shown));
-  } catch (const nlohmann::json::parse_error& e) {
-    Log::error("Animator controller '" + shown + "' is not valid JSON: " + e.what());
-  } catch (const std::exception& e) {
-    Log::error("Animator controller '" + shown + "' is broken: " + e.what());
-  }
-  return nullptr;
+  Parsed parsed = parse(json, name);
+  if (!parsed.error.empty()) Log::error(parsed.error);
+  return parsed.controller;
 }
 
 const std::filesystem::path& AnimatorController::assetRoot() { return Resources::assetRoot(); }
-void AnimatorController::clearCache() { cache().clear(); }
+void AnimatorController::clearCache() {
+  cache().clear();
+  inFlight().clear();
+}
 
 int AnimatorController::findParameter(std::string_view parameterName) const {
   for (size_t i = 0; i < parameters_.size(); ++i)

@@ -71,6 +71,10 @@ public:
   // `path` is relative to the asset root of Resources ("anim/character.json"). A refused path
   // or a missing or broken file gives one log line and nullptr, also on later calls.
   static std::shared_ptr<const AnimatorController> load(std::string_view path);
+  // Starts reading and parsing `path` on the background thread, so a large controller is
+  // ready by the time a scene asks for it; the load() that asks takes it, waiting only for
+  // what is left. A file the thread cannot read is loaded (and logged) by load() as ever.
+  static void loadInBackground(std::string_view path);
   // Reads a controller from JSON text; on a fault logs one line naming `name` and answers nullptr.
   static std::shared_ptr<const AnimatorController> fromText(std::string_view json, std::string_view name);
   // The folder load() reads from: the asset root of Resources.

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -73,6 +75,33 @@ std::shared_ptr<AudioClip> AudioClip::deferredWav(const std::filesystem::path& f
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::pending(std::string name, int64_t frames, int channels, int frequency,
+                                              std::function<Samples()> take) {
+  if (!validShape(name, frames, channels, frequency)) return nullptr;
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, frequency, {}));
+  clip->frames_ = frames;
+  clip->pending_ = std::move(take);
+  return clip;
+}
+
+void AudioClip::settle() const {
+  if (!pending_) return;
+  const size_t expected = size_t(frames_) * size_t(channels_);
+  Samples samples;
+  try {
+    samples = std::exchange(pending_, nullptr)();
+  } catch (const std::exception& e) {
+    Log::error("AudioClip '" + name_ + "': its samples were never made (" + e.what() + ")");
+  }
+  if (samples.size() != expected) {
+    if (!samples.empty())
+      Log::error("AudioClip '" + name_ + "': " + std::to_string(samples.size()) + " samples made for " +
+                 std::to_string(expected));
+    samples.assign(expected, 0.0f);  // silent, never short: readers trust the frame count
+  }
+  data_ = std::make_shared<Samples>(std::move(samples));
+}
+
 bool AudioClip::loadAudioData() {
   if (state_ != AudioLoadState::Unloaded) return state_ == AudioLoadState::Loaded;
   std::string error;
@@ -99,12 +128,14 @@ bool AudioClip::rangeFits(int64_t offset, size_t count, const char* what) const 
 
 bool AudioClip::getData(std::span<float> out, int64_t offset) const {
   if (!rangeFits(offset, out.size(), "read")) return false;
+  settle();
   std::copy_n(data_->begin() + offset * channels_, out.size(), out.begin());
   return true;
 }
 
 bool AudioClip::setData(std::span<const float> in, int64_t offset) {
   if (!rangeFits(offset, in.size(), "write")) return false;
+  settle();
   if (data_.use_count() > 1) {
     // An output still reads the current block: write into a copy and swap it in.
     data_ = std::make_shared<Samples>(*data_);
@@ -118,6 +149,7 @@ bool AudioClip::setData(std::span<const float> in, int64_t offset) {
 
 float AudioClip::sample(int64_t frame, int channel) const {
   if (frame < 0 || frame >= frames_ || channel < 0 || channel >= channels_) return 0.0f;
+  settle();
   return (*data_)[size_t(frame * channels_ + channel)];
 }
 

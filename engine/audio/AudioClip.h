@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,6 +30,12 @@ public:
   static std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file);
   // A clip whose WAV data is read on loadAudioData(); its load state tells how that went.
   static std::shared_ptr<AudioClip> deferredWav(const std::filesystem::path& file);
+  // A clip of `frames` frames whose samples are being made elsewhere (a sound synthesised on
+  // another thread): it reads as any clip, and the first read of its samples calls `take`
+  // once, which hands them over (waiting for them if need be). Like every clip, read on the
+  // game's thread only.
+  static std::shared_ptr<AudioClip> pending(std::string name, int64_t frames, int channels, int frequency,
+                                            std::function<Samples()> take);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
@@ -50,7 +57,10 @@ public:
 
   // The sample block as it is now; changes (with dataVersion()) whenever setData runs
   // while an output still holds the previous block.
-  const std::shared_ptr<const Samples>& data() const { return data_; }
+  const std::shared_ptr<const Samples>& data() const {
+    settle();
+    return data_;
+  }
   uint64_t dataVersion() const { return version_; }
   // A microphone's buffer: written as sound arrives, analysed, never sent to an output.
   bool isCapture() const { return capture_; }
@@ -63,12 +73,15 @@ private:
   AudioClip(std::string name, int channels, int frequency, Samples samples);
   bool rangeFits(int64_t offset, size_t count, const char* what) const;
   void adopt(int channels, int frequency, Samples samples);
+  void settle() const;
 
   std::string name_;
   int channels_ = 1;
   int frequency_ = 44100;
   int64_t frames_ = 0;
-  std::shared_ptr<const Samples> data_;
+  // Set for a pending clip until its samples are taken.
+  mutable std::function<Samples()> pending_;
+  mutable std::shared_ptr<const Samples> data_;
   uint64_t version_ = 0;
   AudioLoadState state_ = AudioLoadState::Loaded;
   bool capture_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/resources/RegularFile.h"
 
@@ -134,7 +135,14 @@ std::shared_ptr<AudioClip> SoundRecipe::loadClip(const std::filesystem::path& fi
     Log::error("SoundRecipe: " + file.string() + ": " + error);
     return nullptr;
   }
-  return SoundSynth::render(*recipe);
+  // Synthesised beside the game's thread: a scene that loads twenty sounds does not wait for
+  // them, and the first to be played is there long before (or made on the spot if not begun).
+  const std::string name = recipe->name;
+  const int rate = recipe->sampleRate;
+  const auto frames = int64_t(SoundSynth::sampleCount(*recipe));
+  auto samples = std::make_shared<BackgroundResult<std::vector<float>>>(
+      BackgroundWork::shared().post([made = std::move(*recipe)] { return SoundSynth::renderSamples(made); }));
+  return AudioClip::pending(name, frames, 1, rate, [samples] { return samples->get(); });
 }
 
 }  // namespace engine

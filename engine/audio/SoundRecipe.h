@@ -41,7 +41,8 @@ public:
 
   // nullopt with `error` naming the offending field when the text is not a valid recipe.
   static std::optional<SoundRecipe> parse(std::string_view json, std::string_view name, std::string& error);
-  // Reads and synthesises a recipe file; nullptr and a log line when it cannot.
+  // Reads a recipe file and synthesises it on the background thread (the clip waits for its
+  // samples when first read); nullptr and a log line when the file cannot be read or parsed.
   static std::shared_ptr<AudioClip> loadClip(const std::filesystem::path& file);
 };
 

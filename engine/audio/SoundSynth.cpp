@@ -28,8 +28,12 @@ float periodic(Waveform wave, double phase) {
 
 }  // namespace
 
+size_t SoundSynth::sampleCount(const SoundRecipe& recipe) {
+  return size_t(std::llround(recipe.length() * recipe.sampleRate));
+}
+
 std::vector<float> SoundSynth::renderSamples(const SoundRecipe& recipe) {
-  std::vector<float> out(size_t(std::llround(recipe.length() * recipe.sampleRate)), 0.0f);
+  std::vector<float> out(sampleCount(recipe), 0.0f);
   for (const SoundPart& part : recipe.parts) addPart(part, recipe.sampleRate, out);
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
   return out;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@ class SoundSynth {
 public:
   static std::shared_ptr<AudioClip> render(const SoundRecipe& recipe);
   static std::vector<float> renderSamples(const SoundRecipe& recipe);
+  // How many samples renderSamples makes for the recipe.
+  static size_t sampleCount(const SoundRecipe& recipe);
 
 private:
   static void addPart(const SoundPart& part, int sampleRate, std::vector<float>& out);

@@ -144,8 +144,6 @@ std::shared_ptr<Material> Resources::instantiateMaterial(std::string_view name) 
 
 std::optional<std::string> Resources::readText(std::string_view relativePath) {
   if (!checkPath(relativePath)) return std::nullopt;
-  // Far above the largest asset (the pet's controller), far below what could hurt.
-  constexpr size_t kMaxTextBytes = 16u << 20;
   std::string error;
   std::optional<std::string> text =
       RegularFile::read(registry().root / std::string(relativePath), kMaxTextBytes, error);

@@ -54,6 +54,8 @@ public:
   static std::shared_ptr<Material> instantiateMaterial(std::string_view name);
 
   // ---- text assets
+  // Far above the largest text asset (the pet's controller), far below what could hurt.
+  static constexpr size_t kMaxTextBytes = 16u << 20;
   static std::optional<std::string> readText(std::string_view relativePath);
 
   // Forgets everything registered or cached and restores the default asset root.

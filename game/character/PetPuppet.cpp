@@ -165,6 +165,8 @@ PuppetRenderer* buildPetPuppet(engine::World& world, GameObject& character, PetL
   return &body;
 }
 
+void loadPetControllerInBackground() { engine::AnimatorController::loadInBackground(kController); }
+
 engine::Animator* addPetAnimator(GameObject& character) {
   PlayHii::registerHooks();
   auto controller = engine::AnimatorController::load(kController);

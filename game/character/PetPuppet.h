@@ -41,6 +41,8 @@ engine::PuppetRenderer* buildPetPuppet(engine::World& world, engine::GameObject&
                                        PetLookOptions options = {});
 // The pet's state machine; call after buildPetPuppet so that its clips bind to the bones.
 engine::Animator* addPetAnimator(engine::GameObject& character);
+// Starts reading the pet's large controller on the background thread, for the first scene.
+void loadPetControllerInBackground();
 
 // A touch rectangle of the rig, in pet pixels (y down), and the part it moves with.
 struct PetTouchRect {

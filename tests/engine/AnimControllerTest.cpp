@@ -75,6 +75,36 @@ TEST_F(AnimControllerTest, BrokenOrMissingFileGivesOneLogLineAndNoController) {
   }
 }
 
+// Read on the background thread, a controller is the one a plain load gives, and a broken,
+// missing or refused file says so once, when the scene asks for it.
+TEST_F(AnimControllerTest, ReadInTheBackgroundItIsTheSameAndFaultsAreToldOnceWhenAsked) {
+  const auto plain = AnimatorController::load("anim/pet.json");
+  ASSERT_NE(plain, nullptr);
+  AnimatorController::clearCache();
+  AnimatorController::loadInBackground("anim/pet.json");
+  const auto read = AnimatorController::load("anim/pet.json");
+  ASSERT_NE(read, nullptr);
+  EXPECT_NE(read, plain);
+  EXPECT_EQ(AnimatorController::load("anim/pet.json"), read);
+  ASSERT_EQ(read->layers().size(), plain->layers().size());
+  ASSERT_EQ(read->clips().size(), plain->clips().size());
+  for (size_t i = 0; i < read->clips().size(); ++i) {
+    EXPECT_EQ(read->clips()[i].name(), plain->clips()[i].name());
+    EXPECT_EQ(read->clips()[i].length(), plain->clips()[i].length());
+  }
+  EXPECT_EQ(read->layers()[0].states.size(), plain->layers()[0].states.size());
+
+  for (const char* path : {"anim/broken.json", "anim/missing.json", "../fixtures/anim/pet.json"}) {
+    SCOPED_TRACE(path);
+    Log::clear();
+    AnimatorController::loadInBackground(path);
+    EXPECT_TRUE(Log::lines().empty()) << "nothing is logged off the game's thread";
+    EXPECT_EQ(AnimatorController::load(path), nullptr);
+    EXPECT_EQ(AnimatorController::load(path), nullptr);
+    EXPECT_EQ(Log::lines().size(), 1u);
+  }
+}
+
 TEST_F(AnimControllerTest, FaultyContentIsRefusedWithAMessageSayingWhereAndWhat) {
   struct Case {
     std::string json;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -108,6 +111,29 @@ TEST(AudioRecipe, TheShippedClickLoads) {
   EXPECT_GT(clip->samples(), 0);
   EXPECT_LT(clip->length(), 0.5);
   EXPECT_GT(peakIn(*clip->data(), 0, size_t(clip->samples())), 0.05f);
+}
+
+// Synthesised on the background thread while the next ones are asked for, every sound the
+// game ships arrives with the samples a synthesis on the spot makes.
+TEST(AudioRecipe, EveryShippedSoundArrivesAsSynthesisedOnTheSpot) {
+  Log::setEcho(false);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PC_ASSETS_DIR "/sound"))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  ASSERT_GT(files.size(), 20u);
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (const auto& file : files) clips.push_back(SoundRecipe::loadClip(file));
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(files[i].string());
+    ASSERT_NE(clips[i], nullptr);
+    std::string error;
+    const auto recipe = SoundRecipe::parse(support::readBytes(files[i]), files[i].stem().string(), error);
+    ASSERT_TRUE(recipe) << error;
+    const std::vector<float> onTheSpot = SoundSynth::renderSamples(*recipe);
+    EXPECT_EQ(clips[i]->samples(), int64_t(onTheSpot.size())) << "known before the samples come";
+    EXPECT_EQ(*clips[i]->data(), onTheSpot);
+    EXPECT_EQ(clips[i]->sample(int64_t(onTheSpot.size() / 2), 0), onTheSpot[onTheSpot.size() / 2]);
+  }
 }
 
 struct BadRecipe {

@@ -1,5 +1,7 @@
 // The main scene gives the room manager every object, clip and material it switches.
 
+#include <algorithm>
+
 #include "RoomTestHouse.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -54,9 +56,13 @@ TEST_F(RoomHouse, EveryObjectTheRoomManagerSwitchesIsInTheScene) {
   EXPECT_NE(r.ZavesaOtvorena, nullptr);
   EXPECT_NE(r.ZavesaZatvorena, nullptr);
   EXPECT_NE(r.GlobalAudioSource, nullptr);
-  for (const auto& clip : {r.MaleUrinating, r.ShowerCurtainClose, r.NexTRoom, r.NextItem})
-    EXPECT_TRUE(clip && clip->samples() > 0);
-  EXPECT_TRUE(r.toiletFlush && r.toiletFlush->samples() > 0);
+  // Synthesised off the game's thread, each sound arrives whole and audible.
+  for (const engine::AudioClip* clip :
+       {r.MaleUrinating.get(), r.ShowerCurtainClose.get(), r.NexTRoom.get(), r.NextItem.get(), r.toiletFlush}) {
+    ASSERT_TRUE(clip && clip->samples() > 0);
+    EXPECT_EQ(clip->data()->size(), size_t(clip->samples()));
+    EXPECT_TRUE(std::any_of(clip->data()->begin(), clip->data()->end(), [](float s) { return s != 0; })) << clip->name();
+  }
   for (const auto& material : {r.levooko, r.desnooko, r.desniobraz, r.leviobraz, r.usta}) EXPECT_NE(material, nullptr);
   EXPECT_FALSE(r.CharacterName.empty()) << "the scene names the pet";
 }
