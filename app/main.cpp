@@ -2,6 +2,7 @@
 // the world until the player quits.
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,11 +27,24 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/PictureDiskCache.h"
+#include "engine/render/SvgRasterizer.h"
 #include "engine/resources/Resources.h"
+#include "game/character/PetPuppet.h"
 #include "game/plugin/PluginBridgeFactory.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
+
+// When the first frame reached the screen, on the clock a launcher outside can read too, so
+// bench/startup_times.sh measures from exec to the picture and nothing after it.
+void logFirstFrame() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  char when[48];
+  std::snprintf(when, sizeof when, "%lld.%09ld", static_cast<long long>(now.tv_sec), now.tv_nsec);
+  engine::Log::debug(std::string("First frame shown at ") + when + " s (realtime clock)");
+}
 
 // The window, until the player closes it or, with --screenshot, for --frames frames; a
 // --script is played first.
@@ -58,6 +72,8 @@ int runWindowed(engine::World& world, const app::Options& options, app::ShiftedC
     window.frame(0);
     return written ? 0 : 1;
   }
+  window.frame(0);
+  logFirstFrame();
   window.run();
   return 0;
 }
@@ -114,6 +130,10 @@ int main(int argc, char** argv) {
   if (!options) return exitCode;
   engine::Log::setEchoLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
   if (!useAssetFolder()) return 1;
+  // Read beside the start-up below; the start scene takes it ready.
+  game::scenes::loadPetControllerInBackground();
+  // Pictures drawn in an earlier run are read back instead of drawn again.
+  engine::SvgRasterizer::shared().useDiskCache(engine::PictureDiskCache::userFolder(app::kDataFolder));
 
   // The device clock, which a --script may move on.
   app::ShiftedClock clock;

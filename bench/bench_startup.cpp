@@ -4,8 +4,9 @@
 //     tick, the drawing and the showing), with the heap allocations of a steady frame (every
 //     malloc counts, SDL's own included: see bench/support/CountingAllocator.h);
 //   - the start scene from nothing to its first drawn frame: world, scenes, window, the
-//     scene's build and its pictures rasterised cold; and its steady frames at 1080 x 1920;
-//   - from the press of the start button to the first drawn frame of the house, cold;
+//     scene's build and its pictures, drawn cold or read from a picture cache left by an
+//     earlier run; and its steady frames at 1080 x 1920;
+//   - from the press of the start button to the first drawn frame of the house, likewise;
 //   - each mini-game's scene from the house to its first drawn frame (cold pictures), and its
 //     frames during a play at 1080 x 1920, a bot playing it, with the heap allocations they
 //     make (to be 0, events included: figures hit, landings, the score changing).
@@ -25,14 +26,20 @@
 
 #include <SDL.h>
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/GameSession.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -43,6 +50,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgRasterizer.h"
 #include "game/base/SceneIds.h"
+#include "game/character/PetPuppet.h"
 #include "game/hygiene/SoapBubbles.h"
 #include "game/minigames/GameMiniMAnager.h"
 #include "game/minigames/colorswitch/ColorSwitch.h"
@@ -140,17 +148,53 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_StartSceneFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Session session(540, 960);
-    session.world().loadScene(game::scenes::kStartSceneIndex);
-    session.frames(1);
-    state.SetIterationTime(secondsSince(start));
-    if (!session.world().find("CircleLoading")) state.SkipWithError("no start scene");
+// The picture cache folder as a player's earlier runs left it (kept: filled by one untimed
+// pass of the case first), or none, as on the first run after installing.
+class KeptPictures {
+public:
+  explicit KeptPictures(bool kept) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pc-bench-pictures-XXXXXX").string();
+    if (kept && mkdtemp(pattern.data())) folder_ = pattern;
+    engine::SvgRasterizer::shared().useDiskCache(folder_.empty() ? std::nullopt : std::optional(folder_));
   }
+  ~KeptPictures() {
+    engine::SvgRasterizer::shared().useDiskCache(std::nullopt);
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  bool kept() const { return !folder_.empty(); }
+
+private:
+  std::filesystem::path folder_;
+};
+
+// Seconds from nothing to the start scene's first drawn frame: world, scenes, window, the
+// scene's build and its pictures.
+double startSceneFirstFrame(benchmark::State& state) {
+  engine::AnimatorController::clearCache();
+  const auto start = std::chrono::steady_clock::now();
+  // As the game starts it, before its window.
+  game::scenes::loadPetControllerInBackground();
+  Session session(540, 960);
+  session.world().loadScene(game::scenes::kStartSceneIndex);
+  session.frames(1);
+  const double seconds = secondsSince(start);
+  if (!session.world().find("CircleLoading")) state.SkipWithError("no start scene");
+  return seconds;
 }
-BENCHMARK(BM_StartSceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+void BM_StartSceneFirstFrame(benchmark::State& state) {
+  const KeptPictures pictures(state.range(0) != 0);
+  if (pictures.kept()) startSceneFirstFrame(state);
+  for (auto _ : state) state.SetIterationTime(startSceneFirstFrame(state));
+}
+BENCHMARK(BM_StartSceneFirstFrame)
+    ->ArgName("pictures_kept")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 // The start scene's steady frames at the large window, waiting for the start button.
 void BM_StartSceneFrame(benchmark::State& state) {
@@ -171,28 +215,38 @@ void BM_StartSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartSceneFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
 
-void BM_StartButtonToHouseFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    Session session(540, 960);
-    session.world().loadScene(game::scenes::kStartSceneIndex);
-    if (!session.frameUntil("ButtonClick", 300)) {
-      state.SkipWithError("no start button");
-      break;
-    }
-    // A new scene's pictures are rasterised when it first draws, as in a new process.
-    engine::SvgRasterizer::shared().clear();
-    const auto start = std::chrono::steady_clock::now();
-    session.pressAndRelease("ButtonClick");
-    bool entered = false;
-    for (int i = 0; i < 5 && !entered; ++i) {
-      session.frames(1);
-      entered = session.world().find("Managers") != nullptr;
-    }
-    state.SetIterationTime(secondsSince(start));
-    if (!entered) state.SkipWithError("the house did not come");
+// Seconds from the press of the start button to the house's first drawn frame.
+double startButtonToHouseFrame(benchmark::State& state) {
+  Session session(540, 960);
+  session.world().loadScene(game::scenes::kStartSceneIndex);
+  if (!session.frameUntil("ButtonClick", 300)) {
+    state.SkipWithError("no start button");
+    return 0;
   }
+  const auto start = std::chrono::steady_clock::now();
+  session.pressAndRelease("ButtonClick");
+  bool entered = false;
+  for (int i = 0; i < 5 && !entered; ++i) {
+    session.frames(1);
+    entered = session.world().find("Managers") != nullptr;
+  }
+  const double seconds = secondsSince(start);
+  if (!entered) state.SkipWithError("the house did not come");
+  return seconds;
 }
-BENCHMARK(BM_StartButtonToHouseFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+void BM_StartButtonToHouseFrame(benchmark::State& state) {
+  const KeptPictures pictures(state.range(0) != 0);
+  if (pictures.kept()) startButtonToHouseFrame(state);
+  for (auto _ : state) state.SetIterationTime(startButtonToHouseFrame(state));
+}
+BENCHMARK(BM_StartButtonToHouseFrame)
+    ->ArgName("pictures_kept")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 // The house first, as a player comes; then the game's pictures are rasterised cold.
 void BM_MiniGameLoadToFirstFrame(benchmark::State& state, int scene) {

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Process-level figures of the game on a Release build, through SDL's dummy drivers (the
-# software renderer) on fresh data folders:
-#   - from exec to the first drawn frame of the start scene: a run of one frame with
-#     --screenshot, so the figure also holds the PNG's writing and the exit (an upper bound);
+# Process-level figures of the game on a Release build, on fresh data folders, through SDL's
+# dummy drivers (the software renderer) unless SDL_VIDEODRIVER says otherwise (x11 with a
+# DISPLAY for a real window):
+#   - from exec to the first start-scene frame on the screen, with no pictures kept from an
+#     earlier run (a first start) and with them (every later start). The game logs the moment
+#     its first frame was shown on the realtime clock; the run is then stopped, so neither
+#     writing a screenshot nor the exit is counted;
 #   - peak memory of a minute in the house: the start button pressed, then 60 s of real play
 #     ended by SIGINT as a closed window ends it, measured by /usr/bin/time -v.
 # The in-process figures (frame cost, start button to the house's first frame) are in
 # bench_startup.
 #
 #   bench/startup_times.sh build/release [runs]
+#   SDL_VIDEODRIVER=x11 DISPLAY=:53 bench/startup_times.sh build/release
+#   SKIP_MINUTE=1 bench/startup_times.sh build/release     (the start figures only)
 set -euo pipefail
 
 build=${1:?usage: startup_times.sh BUILD_DIR [runs]}
-runs=${2:-7}
+runs=${2:-9}
 game="$build/app/pocket-critter"
 [ -x "$game" ] || { echo "no $game: build the app first" >&2; exit 1; }
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
@@ -22,12 +27,31 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-for ((i = 0; i < runs; i++)); do
+# Milliseconds from exec to the logged first frame, with the picture cache in $1.
+first_frame_ms() {
+  local cache=$1 log="$work/log.txt" start pid shown
+  : >"$log"
   start=$(date +%s%N)
-  "$game" --data-dir "$work/first-$i" --screenshot "$work/first.png" --frames 1 >/dev/null 2>&1
-  echo $((($(date +%s%N) - start) / 1000000))
-done | median | xargs printf 'exec to the first start-scene frame (median of %s): %s ms\n' "$runs"
+  XDG_CACHE_HOME=$cache "$game" --verbose --data-dir "$work/data-$RANDOM$RANDOM" >/dev/null 2>"$log" &
+  pid=$!
+  for ((wait = 0; wait < 1000; wait++)); do
+    shown=$(sed -n 's/.*First frame shown at \([0-9]*\)\.\([0-9]*\) s.*/\1\2/p' "$log")
+    [ -n "$shown" ] && break
+    sleep 0.01
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -n "$shown" ] || { echo "no first frame logged" >&2; cat "$log" >&2; exit 1; }
+  echo $(((shown - start) / 1000000))
+}
 
+for ((i = 0; i < runs; i++)); do first_frame_ms "$work/cold-$i"; done | median |
+  xargs printf 'exec to the first start-scene frame, no pictures kept (median of %s): %s ms\n' "$runs"
+first_frame_ms "$work/warm" >/dev/null
+for ((i = 0; i < runs; i++)); do first_frame_ms "$work/warm"; done | median |
+  xargs printf 'exec to the first start-scene frame, pictures kept (median of %s): %s ms\n' "$runs"
+
+[ "${SKIP_MINUTE:-}" = 1 ] && exit 0
 echo "click ButtonClick" >"$work/enter.txt"
 /usr/bin/time -v -o "$work/time.txt" timeout -s INT 60 "$game" --data-dir "$work/minute" --script "$work/enter.txt" \
   >/dev/null 2>&1 || true

@@ -35,7 +35,7 @@ public:
     if (audio) setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::setEcho(false);
     engine::Resources::reset();
-    engine::SvgRasterizer::shared().clear();
+    engine::SvgRasterizer::shared().reset();
     engine::Screen::reset();
     engine::Prefs::setActive(prefs_.get());
     game::Managers::resetStatics();
