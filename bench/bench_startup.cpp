@@ -429,6 +429,8 @@ void BM_FurnishedLivingRoomFrame(benchmark::State& state) {
     state.SkipWithError("the house did not start in a window");
     return;
   }
+  // Steady frames, as in the other rooms: the pet's poses have their ready copies by then.
+  session.frames(2 * kIdleCycle);
   const long before = bench::heapAllocations();
   for (auto _ : state) session.frames(1);
   countAllocations(state, before);
