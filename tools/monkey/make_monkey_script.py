@@ -10,8 +10,8 @@ after the last) the app goes to the background, which saves, and the checks run:
 numbers in play, every coin moved by a rule of play, and the stored meters and coins in
 their ranges. The same seed writes the same script; CTest plays it headless as journey.monkey.
 
-The back key in the house opens the quit panel, whose Quit would end the run half-way: after
-each back key the panel is closed with Stay when it shows, so the monkey never quits.
+The back key in the house opens the quit panel, whose Quit would end the run half-way: before
+every pointer input the panel is closed with Stay when it shows, so the monkey never quits.
 """
 import argparse
 import random
@@ -46,17 +46,13 @@ def point(rng):
 
 def one_input(rng):
     roll = rng.randrange(100)
-    if roll < 24:
-        return [f"tap {point(rng)}"]
-    if roll < 40:
-        return [f"button {rng.randrange(1000)}"]
-    if roll < 58:
-        return [f"click {rng.choice(TARGETS)} if shown"]
     if roll < 73:
-        return [f"drag {point(rng)} to {point(rng)}"]
+        # Any pointer input could land on the quit panel's Quit: the panel is closed first. (It
+        # may have stayed open under an advert's break, which takes the press meant for Stay.)
+        return ["click QuitNo if shown", pointer_input(rng, roll)]
     if roll < 80:
         # The quit panel shows a frame or two after the key, once the exit advert declines.
-        return ["key escape", "wait 3", "click QuitNo if shown"]
+        return ["key escape", "wait 3"]
     if roll < 85:
         return ["focus lost", "focus gained"]
     if roll < 89:  # time away: the app in the background while the clock moves on
@@ -66,6 +62,16 @@ def one_input(rng):
     if roll < 98:
         return [f"wait {rng.randint(1, 120)}"]
     return [f"wait {rng.randint(600, 1800)}"]  # a stretch of play
+
+
+def pointer_input(rng, roll):
+    if roll < 24:
+        return f"tap {point(rng)}"
+    if roll < 40:
+        return f"button {rng.randrange(1000)}"
+    if roll < 58:
+        return f"click {rng.choice(TARGETS)} if shown"
+    return f"drag {point(rng)} to {point(rng)}"
 
 
 def measured(lines):
