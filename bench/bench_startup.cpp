@@ -183,18 +183,23 @@ double startSceneFirstFrame(benchmark::State& state) {
   return seconds;
 }
 
-void BM_StartSceneFirstFrame(benchmark::State& state) {
+// Times one cold start case, without (argument 0) or with (1) the pictures an earlier run kept;
+// with them, one untimed pass fills the cache first.
+void timeWithKeptPictures(benchmark::State& state, double (*measure)(benchmark::State&)) {
   const KeptPictures pictures(state.range(0) != 0);
-  if (pictures.kept()) startSceneFirstFrame(state);
-  for (auto _ : state) state.SetIterationTime(startSceneFirstFrame(state));
+  if (pictures.kept()) measure(state);
+  for (auto _ : state) state.SetIterationTime(measure(state));
 }
-BENCHMARK(BM_StartSceneFirstFrame)
-    ->ArgName("pictures_kept")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseManualTime();
+
+void registerStartCase(const char* name, double (*measure)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(name, timeWithKeptPictures, measure)
+      ->ArgName("pictures_kept")
+      ->Arg(0)
+      ->Arg(1)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(5)
+      ->UseManualTime();
+}
 
 // The start scene's steady frames at the large window, waiting for the start button.
 void BM_StartSceneFrame(benchmark::State& state) {
@@ -235,18 +240,11 @@ double startButtonToHouseFrame(benchmark::State& state) {
   return seconds;
 }
 
-void BM_StartButtonToHouseFrame(benchmark::State& state) {
-  const KeptPictures pictures(state.range(0) != 0);
-  if (pictures.kept()) startButtonToHouseFrame(state);
-  for (auto _ : state) state.SetIterationTime(startButtonToHouseFrame(state));
-}
-BENCHMARK(BM_StartButtonToHouseFrame)
-    ->ArgName("pictures_kept")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseManualTime();
+[[maybe_unused]] const bool kStartCasesRegistered = [] {
+  registerStartCase("BM_StartSceneFirstFrame", startSceneFirstFrame);
+  registerStartCase("BM_StartButtonToHouseFrame", startButtonToHouseFrame);
+  return true;
+}();
 
 // The house first, as a player comes; then the game's pictures are rasterised cold.
 void BM_MiniGameLoadToFirstFrame(benchmark::State& state, int scene) {
