@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/Random.h"
+
 namespace app {
 namespace {
 
@@ -78,6 +80,12 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     return std::nullopt;
   }
   return o;
+}
+
+uint64_t seedFor(const Options& options, int64_t epochSeconds) {
+  if (options.seed) return *options.seed;
+  if (!options.script.empty()) return engine::Random::defaultSeed;
+  return uint64_t(epochSeconds);
 }
 
 }  // namespace app

@@ -29,4 +29,9 @@ struct Options {
 // Parses argv; answers none after printing help or an error (exitCode tells which).
 std::optional<Options> parseOptions(int argc, char** argv, int& exitCode);
 
+// The seed the run draws from: the one asked for; else, for a replayed script, one fixed seed,
+// so that a script plays out alike whenever it is run; else the clock's, so that play differs
+// from one run to the next.
+uint64_t seedFor(const Options& options, int64_t epochSeconds);
+
 }  // namespace app

@@ -141,8 +141,7 @@ int main(int argc, char** argv) {
   auto dataDir = options->dataDir.empty() ? engine::Prefs::defaultDirectory(app::kDataFolder) : options->dataDir;
   auto store = engine::Prefs::openFile(engine::Prefs::fileIn(dataDir));
   engine::Prefs::setActive(store.get());
-  engine::Random::seedShared(options->seed ? *options->seed
-                                           : uint64_t(engine::Clock::active().epochSeconds()));
+  engine::Random::seedShared(app::seedFor(*options, engine::Clock::active().epochSeconds()));
 
   // The bridge outlives the world, whose last disable hooks may still call it.
   std::unique_ptr<engine::PluginBridge> plugin;

@@ -52,4 +52,18 @@ TEST(CommandLine, AcceptedValuesArrive) {
   EXPECT_EQ(options->seed, 18446744073709551615ull);
 }
 
+// A replayed script that drew from the clock's seed played out differently from one run to the
+// next (a shower's drops missing a bubble in one run of thirty).
+TEST(CommandLine, AScriptWithoutASeedDrawsAlikeWhateverTheClockOnlyPlayDrawsFromTheClock) {
+  app::Options play;
+  EXPECT_NE(app::seedFor(play, 1'766'620'800), app::seedFor(play, 1'766'620'801));
+  app::Options script;
+  script.script = "care-day.txt";
+  EXPECT_EQ(app::seedFor(script, 1'766'620'800), app::seedFor(script, 1'766'620'801));
+  script.seed = 16;
+  play.seed = 16;
+  EXPECT_EQ(app::seedFor(script, 1'766'620'800), 16u);
+  EXPECT_EQ(app::seedFor(play, 1'766'620'800), 16u);
+}
+
 }  // namespace
