@@ -35,6 +35,11 @@ struct PixelWindow {
 // fast transformed copies can copy them as they are.
 class RasterTransform {
 public:
+  // How drawTurned reaches its pixels: Spans takes the inside of each row without edge checks
+  // (and opaque pixels four channels at once where the CPU can); EachPixel takes every pixel
+  // the careful way, the bytes Spans must match (for tests and benchmarks).
+  enum class Sampling { Spans, EachPixel };
+
   // The image stretched to `size` pixels, mirrored as asked, then turned clockwise (on a
   // y-down screen) by `degrees` about its centre. The result is the turned rectangle's bounding
   // box, whole pixels, with the turned picture's centre at its centre; bounds and scale are
@@ -45,7 +50,9 @@ public:
   // Every pixel of `out` as the placed picture covers it, straight alpha, clear where it does
   // not; allocates nothing, so a picture turned anew each frame can be drawn through a kept
   // buffer. Unlike turned(), a picture shrunk past half is sampled without first being halved.
-  static void drawTurned(const RasterImage& image, const TurnedPlacement& placement, const PixelWindow& out);
+  // A pixel's bytes depend on its place on the output alone, not on the window drawn.
+  static void drawTurned(const RasterImage& image, const TurnedPlacement& placement, const PixelWindow& out,
+                         Sampling sampling = Sampling::Spans);
 };
 
 }  // namespace engine
