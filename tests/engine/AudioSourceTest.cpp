@@ -39,7 +39,7 @@ TEST_F(AudioSourceTest, PlayEndsWhenTheClipWould) {
   source->setVolume(0.3f);
   source->play();
   ASSERT_EQ(recorder().calls().size(), 1u);
-  const AudioCall& call = recorder().calls()[0];
+  const AudioCall call = recorder().calls()[0];
   EXPECT_EQ(call.kind, AudioCall::Kind::Play);
   EXPECT_EQ(call.source, "Speaker");
   EXPECT_EQ(call.clip, "Chime");
@@ -213,6 +213,34 @@ TEST_F(AudioSourceTest, ANewOutputTakesOverWhatPlays) {
   HeadlessAudio& next = *fresh;
   world.system<AudioEngine>().setOutput(std::move(fresh));
   EXPECT_EQ(next.liveVoices(), 1u);
+}
+
+// A session without a sound device plays on the headless output for hours: it keeps the
+// latest calls, oldest first, and every voice still sounding, however many came before.
+TEST_F(AudioSourceTest, TheHeadlessOutputKeepsTheLatestCallsAndEveryLiveVoice) {
+  source->setClip(secondClip("Music"));
+  source->setLoop(true);
+  source->play();
+  auto& pops = world.createObject("Popper with a name longer than the short-string room").addComponent<AudioSource>();
+  world.flushPending();
+  const auto pop = secondClip("Pop", 0.05f);
+  const size_t made = 3 * HeadlessAudio::kKeptCalls + 7;
+  for (size_t i = 0; i < made; ++i) {
+    pops.playOneShot(pop);
+    world.tick(0.1f);
+  }
+  const std::vector<AudioCall> calls = recorder().calls();
+  ASSERT_EQ(calls.size(), HeadlessAudio::kKeptCalls);
+  for (const AudioCall& c : calls) {
+    EXPECT_EQ(c.kind, AudioCall::Kind::OneShot);
+    EXPECT_EQ(c.source, "Popper with a name longer than the short-string room");
+  }
+  EXPECT_EQ(recorder().liveVoices(), 1u) << "the music plays on; every pop has ended";
+  source->stop();
+  EXPECT_EQ(recorder().calls().back().kind, AudioCall::Kind::Stop);
+  EXPECT_EQ(recorder().calls().back().clip, "Music") << "the stop names what it stopped";
+  recorder().clearCalls();
+  EXPECT_TRUE(recorder().calls().empty());
 }
 
 }  // namespace
