@@ -13,7 +13,17 @@ bool involves(const auto& pair, const Collider& c) { return pair.a == &c || pair
 bool before(const auto& p, const auto& q) {
   return std::tie(p.serialA, p.serialB) < std::tie(q.serialA, q.serialB);
 }
+
+// Room for a busy room's overlaps (a shower's drops on the foam, say) from the first step, so
+// the lists do not grow to their peak during play.
+constexpr size_t kPairsReady = 128;
 }  // namespace
+
+TriggerPairs::TriggerPairs() {
+  overlaps_.reserve(kPairsReady);
+  current_.reserve(kPairsReady);
+  events_.reserve(2 * kPairsReady);
+}
 
 void TriggerPairs::update(const std::vector<Entry>& colliders) {
   findOverlaps(colliders);

@@ -13,6 +13,7 @@ class Collider;
 // Every buffer is kept between steps, so a steady scene allocates nothing.
 class TriggerPairs {
 public:
+  TriggerPairs();
   // A registered collider with its shape for the current step. Serials grow with
   // registration, and the list is kept in serial order.
   struct Entry {
