@@ -19,6 +19,7 @@ set(ENGINE_LAYERS
   audio
   animation
   ui
+  pictures
   render
   physics3d
   physics2d

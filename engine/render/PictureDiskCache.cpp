@@ -1,8 +1,5 @@
 #include "engine/render/PictureDiskCache.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +22,7 @@ constexpr size_t kTailBytes = 2 * sizeof(std::int32_t) + 5 * sizeof(float);
 
 // Pictures drawn by another librsvg or cairo may differ: their files are not ours.
 std::string keyOf(std::uint64_t source, std::string_view element, std::string_view what) {
-  std::string key = "pictures 1, librsvg " LIBRSVG_VERSION ", cairo " CAIRO_VERSION_STRING ", source ";
+  std::string key = "pictures 1, " PC_PICTURE_LIBRARIES ", source ";
   key += std::to_string(source);
   key += ", ";
   key += what;

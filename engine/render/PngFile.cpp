@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Printable.h"
-#include "engine/render/CairoPixels.h"
+#include "engine/render/PictureModule.h"
 
 namespace engine {
 
@@ -17,13 +17,11 @@ bool PngFile::write(const std::filesystem::path& file, int width, int height, st
                std::to_string(width) + "x" + std::to_string(height) + " picture");
     return false;
   }
-  const auto surface = CairoPixels::premultiplied(width, height, rgba);
-  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS) {
-    Log::error("PngFile: cannot write " + name + ": " + cairo_status_to_string(status));
-    return false;
-  }
-  return true;
+  const PcPictureApi* api = PictureModule::api();
+  PcMessage why{};
+  if (api && api->writePng(file.c_str(), width, height, rgba.data(), &why)) return true;
+  Log::error("PngFile: cannot write " + name + ": " + (api ? why.text : "no picture module"));
+  return false;
 }
 
 }  // namespace engine

@@ -1,24 +1,18 @@
 #include "engine/render/SvgRasterizer.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Printable.h"
-#include "engine/render/CairoPixels.h"
+#include "engine/render/PictureModule.h"
 #include "engine/resources/ContentHash.h"
 #include "engine/resources/RegularFile.h"
 
 namespace engine {
 namespace {
-
-using Surface = CairoPixels::Surface;
-using Context = CairoPixels::Context;
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) about a short literal + a string.
 std::string describe(const std::filesystem::path& file, std::string_view element) {
@@ -30,25 +24,6 @@ std::string describe(const std::filesystem::path& file, std::string_view element
   }
   text += '\'';
   return text;
-}
-
-// The id as librsvg looks elements up.
-std::string elementId(std::string_view element) {
-  std::string id(1, '#');
-  id += element;
-  return id;
-}
-
-std::string takeMessage(GError* error) {
-  std::string message = error ? error->message : "unknown error";
-  if (error) g_error_free(error);
-  return message;
-}
-
-bool isPng(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return ext == ".png";
 }
 
 // Whole pixels covering the rectangle at the scale.
@@ -67,122 +42,61 @@ PixelBox pixelBox(const Rect& r, float scale) {
 }
 }  // namespace
 
-// One parsed picture file: an SVG handle or a decoded PNG.
+// One parsed picture file, held by the picture module.
 class SvgRasterizer::Document {
 public:
   static std::unique_ptr<Document> open(const std::filesystem::path& file) {
-    auto doc = std::unique_ptr<Document>(new Document);
-    if (isPng(file)) {
-      doc->png_.reset(cairo_image_surface_create_from_png(file.c_str()));
-      if (cairo_surface_status(doc->png_.get()) != CAIRO_STATUS_SUCCESS) {
-        Log::warning("SvgRasterizer: cannot read PNG " + describe(file, {}) + ": " +
-                     cairo_status_to_string(cairo_surface_status(doc->png_.get())));
-        return nullptr;
-      }
-      doc->size_ = {0, 0, float(cairo_image_surface_get_width(doc->png_.get())),
-                    float(cairo_image_surface_get_height(doc->png_.get()))};
-      return doc;
-    }
-    GError* error = nullptr;
-    doc->svg_ = rsvg_handle_new_from_file(file.c_str(), &error);
-    if (!doc->svg_) {
-      Log::warning("SvgRasterizer: cannot read SVG " + describe(file, {}) + ": " + takeMessage(error));
+    const PcPictureApi* api = PictureModule::api();
+    if (!api) return nullptr;  // said once, by the loader
+    PcBox size{};
+    PcMessage why{};
+    PcPicture* picture = api->open(file.c_str(), &size, &why);
+    if (!picture) {
+      Log::warning("SvgRasterizer: " + describe(file, {}) + ": " + why.text);
       return nullptr;
     }
-    if (!doc->readSvgSize()) {
-      Log::warning("SvgRasterizer: SVG " + describe(file, {}) + " has no usable size");
-      return nullptr;
-    }
-    return doc;
+    return std::unique_ptr<Document>(new Document(*api, picture, {0, 0, float(size.width), float(size.height)}));
   }
-  ~Document() {
-    if (svg_) g_object_unref(svg_);
-  }
-
-  const Rect& size() const { return size_; }
+  ~Document() { api_.close(picture_); }
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
 
   std::optional<Rect> elementBounds(const std::filesystem::path& file, std::string_view element) const {
     if (element.empty()) return size_;
-    if (!svg_) {
-      Log::warning("SvgRasterizer: " + describe(file, element) + ": a PNG has no elements");
-      return std::nullopt;
-    }
-    const std::string id = elementId(element);
-    if (!rsvg_handle_has_sub(svg_, id.c_str())) {
-      Log::warning("SvgRasterizer: no element " + describe(file, element));
-      return std::nullopt;
-    }
-    const RsvgRectangle viewport = viewportAt(1);
-    RsvgRectangle ink{}, logical{};
-    GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(svg_, id.c_str(), &viewport, &ink, &logical, &error)) {
-      Log::warning("SvgRasterizer: cannot measure " + describe(file, element) + ": " + takeMessage(error));
+    PcBox ink{}, painted{};
+    PcMessage why{};
+    if (!api_.bounds(picture_, std::string(element).c_str(), &ink, &painted, &why)) {
+      Log::warning("SvgRasterizer: " + describe(file, element) + ": " + why.text);
       return std::nullopt;
     }
     const Rect reported{float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
-    const std::optional<Rect> drawn = drawnExtents(id, viewport);
-    const Rect tight = drawn ? reported.intersection(*drawn) : reported;
+    if (!(painted.width > 0) || !(painted.height > 0)) return reported;
+    // Grown by a unit for the antialiased edge. What is really painted keeps the picture tight:
+    // every spare pixel would be drawn, turned and blended.
+    constexpr float kEdge = 1;
+    const Rect drawn{float(painted.x) - kEdge, float(painted.y) - kEdge, float(painted.width) + 2 * kEdge,
+                     float(painted.height) + 2 * kEdge};
+    const Rect tight = reported.intersection(drawn);
     return tight.width > 0 && tight.height > 0 ? tight : reported;
   }
 
-  // Draws the element (or everything) with the picture scaled and moved so `box` starts at 0,0.
-  bool draw(cairo_t* cr, std::string_view element, float scale, const PixelBox& box) const {
-    cairo_translate(cr, -box.x0, -box.y0);
-    if (png_) {
-      cairo_scale(cr, scale, scale);
-      cairo_set_source_surface(cr, png_.get(), 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-      cairo_paint(cr);
+  // The element (or everything) scaled, with `box` starting at 0,0, into `rgba`.
+  bool draw(const std::filesystem::path& file, std::string_view element, float scale, const PixelBox& box,
+            std::vector<std::uint8_t>& rgba) const {
+    rgba.resize(size_t(box.width()) * size_t(box.height()) * 4);
+    PcMessage why{};
+    if (api_.draw(picture_, std::string(element).c_str(), scale, box.x0, box.y0, box.width(), box.height(),
+                  rgba.data(), &why))
       return true;
-    }
-    const RsvgRectangle viewport = viewportAt(scale);
-    GError* error = nullptr;
-    const bool ok = element.empty()
-                        ? rsvg_handle_render_document(svg_, cr, &viewport, &error)
-                        : rsvg_handle_render_layer(svg_, cr, elementId(element).c_str(), &viewport, &error);
-    if (!ok) Log::warning("SvgRasterizer: cannot draw element '" + printable(element) + "': " + takeMessage(error));
-    return ok;
+    Log::warning("SvgRasterizer: " + describe(file, element) + ": " + why.text);
+    return false;
   }
 
 private:
-  Document() = default;
+  Document(const PcPictureApi& api, PcPicture* picture, Rect size) : api_(api), picture_(picture), size_(size) {}
 
-  bool readSvgSize() {
-    gdouble w = 0, h = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(svg_, &w, &h) && w > 0 && h > 0) {
-      size_ = {0, 0, float(w), float(h)};
-      return true;
-    }
-    gboolean hasViewBox = false;
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(svg_, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-    if (!hasViewBox || viewBox.width <= 0 || viewBox.height <= 0) return false;
-    size_ = {0, 0, float(viewBox.width), float(viewBox.height)};
-    return true;
-  }
-  // What the element really paints, recorded rather than rasterised, grown by a unit for the
-  // antialiased edge. librsvg's own ink rectangle can be far too large (a stroked path can pull it
-  // out to the picture's origin), and every spare pixel would be drawn, turned and blended.
-  std::optional<Rect> drawnExtents(const std::string& id, const RsvgRectangle& viewport) const {
-    Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-    Context cr(cairo_create(recording.get()));
-    GError* error = nullptr;
-    if (!rsvg_handle_render_layer(svg_, cr.get(), id.c_str(), &viewport, &error)) {
-      takeMessage(error);
-      return std::nullopt;
-    }
-    double x = 0, y = 0, width = 0, height = 0;
-    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
-    if (!(width > 0) || !(height > 0)) return std::nullopt;
-    constexpr float kEdge = 1;
-    return Rect{float(x) - kEdge, float(y) - kEdge, float(width) + 2 * kEdge, float(height) + 2 * kEdge};
-  }
-  RsvgRectangle viewportAt(float scale) const {
-    return {0, 0, double(size_.width) * scale, double(size_.height) * scale};
-  }
-
-  RsvgHandle* svg_ = nullptr;
-  Surface png_;
+  const PcPictureApi& api_;
+  PcPicture* picture_;
   Rect size_;
 };
 
@@ -268,13 +182,12 @@ std::shared_ptr<RasterImage> SvgRasterizer::render(const std::filesystem::path& 
     Log::warning("SvgRasterizer: " + describe(file, element) + " draws nothing");
     return nullptr;
   }
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height()));
-  Context cr(cairo_create(surface.get()));
-  if (!document(file)->draw(cr.get(), element, scale, box)) return nullptr;
+  // The extent may have come from the disk cache, without the file parsed yet.
+  const Document* doc = document(file);
   auto image = std::make_shared<RasterImage>();
+  if (!doc || !doc->draw(file, element, scale, box, image->rgba)) return nullptr;
   image->width = box.width();
   image->height = box.height();
-  image->rgba = CairoPixels::straightRgba(surface.get());
   image->bounds = {box.x0 / scale, box.y0 / scale, box.width() / scale, box.height() / scale};
   image->scale = scale;
   return image;

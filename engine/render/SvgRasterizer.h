@@ -15,7 +15,8 @@
 namespace engine {
 
 // Turns pictures into straight-alpha RGBA pixels: SVG files (whole, or one element by id) and
-// PNG files through librsvg and cairo, and generated textures as they are. Every result is
+// PNG files through librsvg and cairo (in PictureModule, loaded at the first picture that must
+// really be drawn), and generated textures as they are. Every result is
 // cached per (picture, element, scale), failures too, so a broken file is logged once and
 // costs nothing afterwards. Rasterise when a scene loads, not per frame: the cache is the
 // point. Each file is parsed at most once a run; with a disk cache, pictures drawn in an

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace engine {
 
 // Between our straight-alpha RGBA bytes and cairo's premultiplied, native-endian ARGB words.
-// For the engine's own picture code only: it needs cairo's headers.
+// Inside the picture module only: it needs cairo's headers.
 class CairoPixels {
 public:
   struct SurfaceDeleter {
@@ -21,7 +20,8 @@ public:
   };
   using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
-  static std::vector<std::uint8_t> straightRgba(cairo_surface_t* surface);
+  // Into `out`: width x height x 4 bytes of the caller's.
+  static void straightRgba(cairo_surface_t* surface, std::uint8_t* out);
   // An image surface holding the pixels (rows top to bottom, width x height x 4 bytes).
   static Surface premultiplied(int width, int height, std::span<const std::uint8_t> rgba);
 };

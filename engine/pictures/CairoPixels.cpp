@@ -1,23 +1,25 @@
-#include "engine/render/CairoPixels.h"
+#include "engine/pictures/CairoPixels.h"
 
 #include <algorithm>
 
 namespace engine {
 
-std::vector<std::uint8_t> CairoPixels::straightRgba(cairo_surface_t* surface) {
+void CairoPixels::straightRgba(cairo_surface_t* surface, std::uint8_t* out) {
   cairo_surface_flush(surface);
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  std::vector<std::uint8_t> out(size_t(width) * size_t(height) * 4);
-  std::uint8_t* dst = out.data();
+  std::uint8_t* dst = out;
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride));
     for (int x = 0; x < width; ++x, dst += 4) {
       const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
-      if (a == 0) continue;  // stays 0,0,0,0
+      if (a == 0) {
+        dst[0] = dst[1] = dst[2] = dst[3] = 0;
+        continue;
+      }
       const auto unmultiply = [a](std::uint32_t c) { return std::uint8_t(std::min(255u, (c * 255 + a / 2) / a)); };
       dst[0] = unmultiply((p >> 16) & 0xff);
       dst[1] = unmultiply((p >> 8) & 0xff);
@@ -25,7 +27,6 @@ std::vector<std::uint8_t> CairoPixels::straightRgba(cairo_surface_t* surface) {
       dst[3] = std::uint8_t(a);
     }
   }
-  return out;
 }
 
 CairoPixels::Surface CairoPixels::premultiplied(int width, int height, std::span<const std::uint8_t> rgba) {
