@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -180,6 +185,36 @@ TEST_F(SdlAppFixture, TheWindowTakesTheShapeOfTheOrientationAndAResizeLetterboxe
   EXPECT_EQ(Screen::height(), 900);
   EXPECT_EQ(Screen::width(), 506);
   EXPECT_EQ(app->viewport(), (engine::PixelRect{107, 0, 506, 900}));
+}
+
+// The sound device opens after the first frame is out. A loop started before the window was
+// there and a one-shot asked for after the first frame both sound on it once it opens.
+TEST(SdlAppSound, SoundsAskedForBeforeTheDeviceOpensPlayOnIt) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Log::setEcho(false);
+  World w;
+  w.setReportFocusAtStart(false);
+  auto level = [](float value) { return AudioClip::fromSamples("level", std::vector<float>(48000, value), 1, 48000); };
+  auto& music = w.createObject("Music").addComponent<AudioSource>();
+  music.setClip(level(0.5f));
+  music.setLoop(true);
+  music.play();
+  auto& effects = w.createObject("Effects").addComponent<AudioSource>();
+  SdlApp app(w, {.vsync = false, .audio = true, .softwareRenderer = true});
+  if (!app.ok()) GTEST_SKIP() << "SDL video cannot start here";
+  AudioEngine& audio = w.system<AudioEngine>();
+  app.frame(0);
+  EXPECT_NE(audio.headless(), nullptr) << "no device on the way to the first frame";
+  effects.playOneShot(level(0.25f));
+
+  app.frame(1 / 60.f);
+  auto* device = dynamic_cast<SdlAudioDevice*>(&audio.output());
+  if (!device) GTEST_SKIP() << "SDL audio cannot start here";
+  device->setPaused(true);  // from here the test mixes
+  std::vector<float> mixed(2 * 256);
+  device->mixPaused(mixed.data(), 256);
+  for (float sample : mixed) ASSERT_NEAR(sample, 0.75f, 1e-5f) << "the loop and the one-shot together";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ SdlApp::SdlApp(World& world, SdlAppOptions options)
   }
   videoReady_ = true;
   if (!openWindow()) return;
-  if (options_.audio) openAudio();
+  audioPending_ = options_.audio;
   drawing_ = &world_.system<Renderer>();
   drawing_->attach(renderer_);
   shownAreas_.reserve(SdlDrawList::kMostAreas);  // a frame with more areas than any before grows nothing
@@ -195,6 +195,13 @@ void SdlApp::setVisible(bool visible) {
 }
 
 void SdlApp::tickAndDraw(float dt) {
+  // The sound device opens once the first frame is out, off the way to the first picture; what
+  // the game asked to play before then starts on it from where it is (AudioEngine::setOutput).
+  if (audioPending_ && ticked_) {
+    audioPending_ = false;
+    openAudio();
+  }
+  ticked_ = true;
   if (ok()) {
     pollEvents();
     updateTextInput();

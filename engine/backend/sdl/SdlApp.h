@@ -27,7 +27,8 @@ struct SdlAppOptions {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   bool vsync = true;
-  // Plays through the sound device; off keeps the world's headless output.
+  // Plays through the sound device, opened after the first frame; off keeps the world's
+  // headless output.
   bool audio = true;
   // SDL's software renderer instead of whatever SDL picks (benchmarks, screenshots).
   bool softwareRenderer = false;
@@ -115,7 +116,9 @@ private:
   Renderer* drawing_ = nullptr;
   SdlUrlOpener urlOpener_;
   bool videoReady_ = false;
+  bool audioPending_ = false;
   bool audioOpened_ = false;
+  bool ticked_ = false;
   bool quitPosted_ = false;
   bool focused_ = true;
   bool visible_ = true;

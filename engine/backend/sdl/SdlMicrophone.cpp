@@ -6,9 +6,16 @@
 
 namespace engine {
 
-SdlMicrophone::SdlMicrophone() {
+SdlMicrophone::SdlMicrophone() = default;
+
+// SDL audio starts when the microphone is first asked about, not with the game: the start scene
+// never listens.
+bool SdlMicrophone::startAudio() const {
+  if (audioTried_) return audioStarted_;
+  audioTried_ = true;
   audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!audioStarted_) Log::error(std::string("SdlMicrophone: SDL audio does not start: ") + SDL_GetError());
+  return audioStarted_;
 }
 
 SdlMicrophone::~SdlMicrophone() {
@@ -18,7 +25,7 @@ SdlMicrophone::~SdlMicrophone() {
 
 std::vector<std::string> SdlMicrophone::devices() const {
   std::vector<std::string> names;
-  if (!audioStarted_) return names;
+  if (!startAudio()) return names;
   const int count = SDL_GetNumAudioDevices(1);
   for (int i = 0; i < count; ++i)
     if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
@@ -27,6 +34,7 @@ std::vector<std::string> SdlMicrophone::devices() const {
 
 bool SdlMicrophone::open(const std::string& device, int frequency) {
   close();
+  if (!startAudio()) return false;
   SDL_AudioSpec want{};
   SDL_AudioSpec have{};
   want.freq = frequency;

@@ -28,7 +28,10 @@ public:
 private:
   static void SDLCALL callback(void* self, Uint8* stream, int bytes);
 
-  bool audioStarted_ = false;
+  bool startAudio() const;
+
+  mutable bool audioTried_ = false;
+  mutable bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   SpscRing<float, (1 << 17)> ring_;
   std::atomic<uint64_t> dropped_{0};
