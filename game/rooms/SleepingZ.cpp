@@ -14,13 +14,13 @@ constexpr int kSortingOrder = 30;  // over the pet and the bed
 
 }  // namespace
 
-engine::GameObject& SleepingZ::spawn(engine::World& world, const engine::GameObject& pet) {
-  engine::GameObject& z = world.createObject("ZZZ");
+engine::GameObject& SleepingZ::restingOrNew(engine::World& world) {
+  engine::GameObject* pool = world.find(kPoolName);
+  if (!pool) pool = &world.createObject(kPoolName);
+  for (engine::Transform* child : pool->transform().children())
+    if (!child->gameObject().activeSelf() && !child->gameObject().isDestroyed()) return child->gameObject();
+  engine::GameObject& z = world.createObject("ZZZ", &pool->transform());
   z.setTag(kTag);
-  const engine::Transform& at = pet.transform();
-  const engine::Vec3 scale = at.lossyScale();
-  z.transform().setPosition(at.position() + kHeadOffset.scaled(scale));
-  z.transform().setLocalScale(scale * 0.6f);
   auto& sprite = z.addComponent<engine::SpriteRenderer>();
   sprite.setSprite("props/zzz");
   sprite.setSortingOrder(kSortingOrder);
@@ -28,11 +28,24 @@ engine::GameObject& SleepingZ::spawn(engine::World& world, const engine::GameObj
   return z;
 }
 
+engine::GameObject& SleepingZ::spawn(engine::World& world, const engine::GameObject& pet) {
+  engine::GameObject& z = restingOrNew(world);
+  const engine::Transform& at = pet.transform();
+  const engine::Vec3 scale = at.lossyScale();
+  z.transform().setPosition(at.position() + kHeadOffset.scaled(scale));
+  z.transform().setLocalScale(scale * 0.6f);
+  auto* self = z.getComponent<SleepingZ>();
+  self->age_ = 0;
+  self->sprite_->setColor(engine::Color::white());
+  z.setActive(true);
+  return z;
+}
+
 void SleepingZ::onUpdate() {
   const float dt = time().deltaTime();
   age_ += dt;
   if (age_ >= kLifetime) {
-    world().destroy(gameObject());
+    gameObject().setActive(false);
     return;
   }
   transform().translate(kRise * dt);

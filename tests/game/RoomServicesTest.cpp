@@ -1,6 +1,8 @@
 // The room manager's small services: talk-back hand-off, after-shower sparkle, soap bubbles,
 // the sleeping effect, the curtain, the browsing sound, the name and the makeup scene.
 
+#include <algorithm>
+
 #include "RoomTestHouse.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -59,6 +61,20 @@ TEST_F(RoomHouse, TheSleepingEffectRepeatsWhileThePetSleepsInTheBedroomAndStopsW
   EXPECT_EQ(sleepingZs(game.world()), 1u);
   game.run(0.7f, 0.05f);
   EXPECT_EQ(sleepingZs(game.world()), 2u) << "one more every 0.7 s";
+  // A long sleep: each Z rests after 2.1 s and the next one is a resting Z again.
+  game.run(7, 0.05f);
+  EXPECT_EQ(sleepingZs(game.world()), 3u);
+  const engine::GameObject* pool = game.world().find(game::SleepingZ::kPoolName);
+  ASSERT_NE(pool, nullptr);
+  EXPECT_LE(pool->transform().childCount(), 4u) << "a sleeping pet makes no new objects for its Z's";
+  float lowest = 1e9f, highest = -1e9f;
+  for (const engine::Transform* z : pool->transform().children()) {
+    if (!z->gameObject().activeSelf()) continue;
+    lowest = std::min(lowest, z->position().y);
+    highest = std::max(highest, z->position().y);
+  }
+  EXPECT_LE(highest - lowest, game::SleepingZ::kRise.y * game::SleepingZ::kLifetime + 0.01f)
+      << "a Z used again starts at the pet's head, not where it rested";
 
   room().DestroyZEf();
   room().Cancel();
