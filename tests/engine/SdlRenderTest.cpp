@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -239,6 +240,87 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
     EXPECT_TRUE(renderer.drewWholeFrame());
     EXPECT_TRUE(partial == pixels) << "a redraw of the changed areas differs from a whole one";
   }
+}
+
+// A picture of one colour at `width` x `height` pixels: drawn at that size it is copied, not stretched.
+void solid(const std::string& path, int width, int height, Rgb colour) {
+  Texture t;
+  t.width = width;
+  t.height = height;
+  for (int i = 0; i < width * height; ++i)
+    t.pixels.insert(t.pixels.end(), {std::uint8_t(colour[0]), std::uint8_t(colour[1]), std::uint8_t(colour[2]), 255});
+  Resources::registerTexture(path, std::move(t));
+}
+
+int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  int most = a.size() == b.size() ? 0 : 255;
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+// The still moves above the pet (a faded opaque picture, translucent and opaque controls) come
+// from one see-through layer once they have been still a while, and the moves below it from
+// the opaque one: what shows must be what drawing every move shows, to a level of rounding.
+// A change above drops only the layer above, a change below only the one below.
+TEST_F(SdlRenderFixture, TheStillMovesAboveTheChangingOnesComeFromALayerThatShowsWhatTheyShow) {
+  solid("gen/wall", 540, 960, kGreen);
+  solid("gen/rug", 200, 100, {200, 120, 40});
+  solid("gen/bed", 100, 200, {90, 60, 160});
+  solid("gen/pet", 80, 80, kBlue);
+  solid("gen/veil", 150, 150, kRed);
+  sprite("wall", "gen/wall", {0, 0, 0}, {10.8f, 19.2f});
+  SpriteRenderer& rug = sprite("rug", "gen/rug", {0, -1, 0}, {4, 2});
+  sprite("bed", "gen/bed", {1, 0, 0}, {2, 4});
+  SpriteRenderer& pet = sprite("pet", "gen/pet", {0, 0, 0}, {1.6f, 1.6f});
+  SpriteRenderer& veil = sprite("veil", "gen/veil", {0.5f, 0, 0}, {3, 3});
+  veil.setSortingOrder(10);
+  veil.setColor({1, 1, 1, 0.6f});  // the blitter leaves a faded opaque picture's target opaque
+  Image& mist = image("mist", {0, 0}, {300, 240}, {1, 1, 1, 0.5f});
+  image("shade", {40, 20}, {200, 300}, {0, 0, 0, 0.3f});
+  image("badge", {-60, -40}, {60, 60}, {1, 1, 0, 1});
+  Renderer& renderer = w.system<Renderer>();
+  int frame = 0;
+  // The pet steps to and fro, so every other frame shows the same picture.
+  const auto step = [&](int frames) {
+    for (int i = 0; i < frames; ++i, ++frame) {
+      pet.transform().setPosition({frame % 2 ? 0.4f : -0.4f, 0, 0});
+      draw();
+      ASSERT_TRUE(renderer.drewLastFrame());
+    }
+  };
+  // The same frame drawn move by move: a renderer attached again keeps no layers.
+  const auto expectAsDrawnMoveByMove = [&](const char* when) {
+    const std::vector<std::uint8_t> layered = pixels;
+    renderer.attach(renderer.target());
+    draw();
+    EXPECT_EQ(renderer.movesLayeredAbove(), 0u);
+    EXPECT_LE(largestDifference(layered, pixels), 4) << when;  // a blend's rounding, twice
+  };
+
+  step(70);
+  EXPECT_EQ(renderer.movesLayeredAbove(), 4u) << "the veil and the three controls";
+  EXPECT_EQ(renderer.layeredMoves(), 3u) << "the wall, the rug and the bed";
+  EXPECT_FALSE(renderer.drewWholeFrame());
+  expectAsDrawnMoveByMove("both layers");
+
+  step(70);
+  mist.setColor({0.2f, 0.6f, 1, 0.4f});
+  step(1);
+  EXPECT_EQ(renderer.movesLayeredAbove(), 0u) << "a change above drops the layer above";
+  EXPECT_EQ(renderer.layeredMoves(), 3u) << "and keeps the one below";
+  step(40);
+  EXPECT_EQ(renderer.movesLayeredAbove(), 4u) << "made again once still";
+  expectAsDrawnMoveByMove("the layer above made again");
+
+  step(70);
+  rug.setColor({0.5f, 1, 1, 1});
+  step(1);
+  EXPECT_EQ(renderer.layeredMoves(), 0u) << "a change below drops the layer below";
+  EXPECT_EQ(renderer.movesLayeredAbove(), 4u) << "and keeps the one above";
+  step(10);
+  EXPECT_EQ(renderer.layeredMoves(), 3u);
+  EXPECT_EQ(renderer.movesLayeredAbove(), 4u);
+  expectAsDrawnMoveByMove("the layer below made again");
 }
 
 // A stretched picture fading out keeps one ready copy and takes its alpha as it is drawn.

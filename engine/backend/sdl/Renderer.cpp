@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/SdlLayerAbove.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
@@ -27,6 +28,8 @@ constexpr float kScaleSteps = 32;
 // Fewer still moves than this are not worth a layer and its copy.
 constexpr size_t kLeastLayered = 3;
 constexpr int kGiveBackFrames = 600;
+// Composing the layer above costs two screenfuls of drawing: not more often than this.
+constexpr int kFramesBetweenLayersAbove = 30;
 }  // namespace
 
 Renderer::Renderer(World& world) : world_(world) {
@@ -38,6 +41,7 @@ Renderer::~Renderer() { attach(nullptr); }
 
 void Renderer::freeLayer() {
   dropLayer();
+  if (above_) above_->free();
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = nullptr;
 }
@@ -47,6 +51,7 @@ void Renderer::attach(SDL_Renderer* renderer) {
   last_.clear();
   differences_.fill(0);
   redraw_ = true;
+  above_.reset();
   uiPainter_.reset();
   worldPainter_.reset();
   painter_.reset();
@@ -65,6 +70,7 @@ void Renderer::attach(SDL_Renderer* renderer) {
   painter_ = std::make_unique<SdlPainter>(sdl_, *variants_, *turner_);
   worldPainter_ = std::make_unique<SdlWorldPainter>(*painter_, *textures_, *texts_);
   uiPainter_ = std::make_unique<SdlUiPainter>(*painter_, *textures_, *texts_);
+  above_ = std::make_unique<SdlLayerAbove>(sdl_, *painter_);
 }
 
 float Renderer::rasterScaleFor(int width, int height) {
@@ -91,6 +97,7 @@ void Renderer::refreshCaches() {
     // The moves of the last frame name pictures that are gone.
     last_.clear();
     dropLayer();
+    above_->drop();
   }
   if (layer_ && (layerWidth_ != Screen::width() || layerHeight_ != Screen::height())) {
     last_.clear();
@@ -124,7 +131,8 @@ void Renderer::render() {
 }
 
 // The frame's moves against the last frame's: the same frame is not drawn again, and the
-// moves both share from the first on come from the layer when it holds them.
+// moves both share from the first on come from the layer when it holds them, those they end
+// with from the layer above when it holds them.
 void Renderer::show() {
   const size_t differs = frame_.firstDifference(last_);
   const bool same = differs == frame_.size() && frame_.size() == last_.size();
@@ -132,6 +140,9 @@ void Renderer::show() {
   // make a layer that its next breath throws away (each costs a screenful of drawing).
   differences_[nextDifference_++ % differences_.size()] = differs;
   const size_t still = *std::min_element(differences_.begin(), differences_.end());
+  stillEnds_[nextStillEnd_++ % stillEnds_.size()] = frame_.commonEndWith(last_);
+  const size_t stillAbove = *std::min_element(stillEnds_.begin(), stillEnds_.end());
+  ++framesSinceAboveMade_;
   if (same && !redraw_) return;
   // Drawn in software, the window keeps the last frame: only where moves changed is drawn again.
   whole_ = redraw_ || !keepsFrames_;
@@ -144,18 +155,38 @@ void Renderer::show() {
   if (layer_ && layerLength_ > 0 && layerLength_ <= differs) from = layerLength_;
   else if (still >= kLeastLayered && makeLayer(still)) from = still;
   else dropLayer();
-  if (!whole_) widenOverStretchedMoves(from);
-  for (const SDL_Rect& area : areas_) redrawArea(area, from);
+  size_t above = layerAbove(from, stillAbove);
+  if (above < frame_.size() && !above_->cheaperThanItsMoves(areas_, width, height)) above = frame_.size();
+  aboveUsed_ = frame_.size() - above;
+  if (!whole_) widenOverStretchedMoves(from, above);
+  for (const SDL_Rect& area : areas_) redrawArea(area, from, above);
   frame_.swap(last_);
+}
+
+// The first move the layer above holds for this frame (the frame's size for none): the layer
+// kept while the frame ends with its moves, composed again (not more often than every half
+// second) when it does not or when more moves have become still above the changing ones.
+size_t Renderer::layerAbove(size_t from, size_t stillAbove) {
+  const size_t most = frame_.size() - from;  // the moves below are the other layer's
+  const size_t wanted = std::min(stillAbove, most);
+  const size_t held = above_->length();
+  const bool holds = held > 0 && held <= most && above_->holds(frame_);
+  if (holds && wanted < held + kLeastLayered) return frame_.size() - held;
+  if (!holds) above_->drop();
+  if (wanted < kLeastLayered || framesSinceAboveMade_ < kFramesBetweenLayersAbove)
+    return holds ? frame_.size() - held : frame_.size();
+  framesSinceAboveMade_ = 0;
+  if (!above_->make(frame_, wanted, Screen::width(), Screen::height())) return frame_.size();
+  return frame_.size() - wanted;
 }
 
 // A stretched picture cut by an area's edge would not match the rest of it on the screen:
 // the areas grow until each such picture they reach lies wholly inside one.
-void Renderer::widenOverStretchedMoves(size_t from) {
+void Renderer::widenOverStretchedMoves(size_t from, size_t to) {
   const int width = Screen::width(), height = Screen::height();
   for (bool grew = true; grew;) {
     grew = false;
-    for (size_t i = from; i < frame_.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
       if (!painter_->scaledBySdl(frame_[i])) continue;
       const SDL_Rect reach = frame_[i].reach(width, height);
       for (SDL_Rect& area : areas_) {
@@ -172,15 +203,17 @@ void Renderer::widenOverStretchedMoves(size_t from) {
   areas_.swap(widened_);
 }
 
-// The layer's pixels there, then every later move that reaches into it.
-void Renderer::redrawArea(const SDL_Rect& area, size_t from) {
+// The layer's pixels there, then every later move that reaches into it up to the layer above,
+// then that layer.
+void Renderer::redrawArea(const SDL_Rect& area, size_t from, size_t above) {
   if (!whole_) SDL_RenderSetClipRect(sdl_, &area);
   if (from > 0) SDL_RenderCopy(sdl_, layer_, &area, &area);
   const int width = Screen::width(), height = Screen::height();
-  for (size_t i = from; i < frame_.size(); ++i) {
+  for (size_t i = from; i < above; ++i) {
     const SDL_Rect reach = frame_[i].reach(width, height);
     if (whole_ || SDL_HasIntersection(&reach, &area)) painter_->execute(frame_[i]);
   }
+  if (above < frame_.size()) above_->blend(area);
   if (!whole_) SDL_RenderSetClipRect(sdl_, nullptr);
 }
 

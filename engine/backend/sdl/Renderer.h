@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class SdlLayerAbove;
 class SdlPainter;
 class SdlTextCache;
 class SdlTextureCache;
@@ -34,7 +35,11 @@ class World;
 // few frames share from the first on (a room's walls and furniture under the breathing pet) are
 // drawn once into an opaque layer in the window's pixel format, which each frame copies
 // before drawing the rest. Any change among those moves (a room, a piece of furniture, the
-// light, the size) rebuilds the layer.
+// light, the size) rebuilds the layer. Likewise the moves the last half second of frames end
+// with (a title over turning rays, a HUD over the pet) are composed into a see-through layer
+// above the changing ones (SdlLayerAbove), blended once in each changed area where that touches
+// fewer pixels than drawing them; a change among them drops it, and it is composed again once
+// they have been still for half a second.
 class Renderer : public System {
 public:
   explicit Renderer(World& world);
@@ -62,8 +67,10 @@ public:
   // again (in the game's pixels, from the top left) and the rest of the output kept.
   bool drewWholeFrame() const { return whole_; }
   const std::vector<SDL_Rect>& changedAreas() const { return areas_; }
-  // How many of the last frame's moves came from the layer.
+  // How many of the last frame's moves came from the layer below the changing ones, and from
+  // the layer above them.
   size_t layeredMoves() const { return layerLength_; }
+  size_t movesLayeredAbove() const { return aboveUsed_; }
 
   void render() override;
   void componentDestroyed(Component& component) override;
@@ -73,8 +80,9 @@ private:
   void drawWorld();
   void drawUi();
   void show();
-  void widenOverStretchedMoves(size_t from);
-  void redrawArea(const SDL_Rect& area, size_t from);
+  size_t layerAbove(size_t from, size_t stillAbove);
+  void widenOverStretchedMoves(size_t from, size_t to);
+  void redrawArea(const SDL_Rect& area, size_t from, size_t above);
   bool makeLayer(size_t length);
   void dropLayer();
   void freeLayer();
@@ -88,6 +96,7 @@ private:
   std::unique_ptr<SdlPainter> painter_;
   std::unique_ptr<SdlWorldPainter> worldPainter_;
   std::unique_ptr<SdlUiPainter> uiPainter_;
+  std::unique_ptr<SdlLayerAbove> above_;
   int scene_ = -1;
   float rasterScale_ = 0;
   std::uint64_t rasterGeneration_ = 0;
@@ -96,6 +105,11 @@ private:
   // The first differing move of each of the last frames, for the moves that stayed still.
   std::array<size_t, 8> differences_{};
   size_t nextDifference_ = 0;
+  // How many moves each of the last frames ended with as the one before it did.
+  std::array<size_t, 30> stillEnds_{};
+  size_t nextStillEnd_ = 0;
+  int framesSinceAboveMade_ = 0;
+  size_t aboveUsed_ = 0;
   SDL_Texture* layer_ = nullptr;
   size_t layerLength_ = 0;
   int layerWidth_ = 0, layerHeight_ = 0;

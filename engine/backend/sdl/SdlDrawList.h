@@ -68,6 +68,8 @@ public:
     return size() == other.size() && firstDifference(other) == size();
   }
   void swap(SdlDrawList& other) { commands_.swap(other.commands_); }
+  // How many moves this list ends with that `other` ends with too.
+  size_t commonEndWith(const SdlDrawList& other) const { return commonEnd(other, 0); }
   // The rectangles whose pixels can differ between this frame and `last`, from move `from` on:
   // where the moves that changed were and are now, a few rectangles rather than one around all
   // (a breathing pet and a drifting mote of dust far from it stay two small areas). Moves both lists

@@ -1,0 +1,59 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/sdl/SdlDrawList.h"
+
+namespace engine {
+
+class SdlPainter;
+
+// The still moves at the top of a frame (a title over a turning picture, a HUD over the pet)
+// composed once into one see-through picture, which a changed area then blends once instead
+// of drawing each of those moves again.
+//
+// SDL's software blitter cannot draw onto a see-through target and keep its alpha right (an
+// opaque picture faded by its alpha leaves the target opaque), so the moves are drawn twice,
+// over black and over white, both opaque as the output is: where they differ the moves let the
+// ground show through, and by how much. Each pixel's colour and alpha come from the two, so
+// blended over any ground the layer gives what the moves give, to a level of rounding.
+class SdlLayerAbove {
+public:
+  SdlLayerAbove(SDL_Renderer* renderer, const SdlPainter& painter) : renderer_(renderer), painter_(painter) {}
+  ~SdlLayerAbove();
+  SdlLayerAbove(const SdlLayerAbove&) = delete;
+  SdlLayerAbove& operator=(const SdlLayerAbove&) = delete;
+
+  // Composes the frame's last `count` moves for an output of that size; false (no layer) when
+  // the target cannot be had.
+  bool make(const SdlDrawList& frame, size_t count, int width, int height);
+  // Whether the frame ends with the moves the layer holds, as they are now.
+  bool holds(const SdlDrawList& frame) const;
+  // How many moves it holds; 0 for none.
+  size_t length() const { return moves_.size(); }
+  // The texture stays for the next layer of that size.
+  void drop() { moves_.clear(); }
+  void free();
+  // Whether blending the layer over `areas` touches fewer pixels than drawing its moves there.
+  bool cheaperThanItsMoves(const std::vector<SDL_Rect>& areas, int width, int height) const;
+  // The layer's pixels inside `area`, blended over what is there.
+  void blend(const SDL_Rect& area) const;
+
+private:
+  bool fit(int width, int height);
+  void drawMoves(Uint8 ground) const;
+  bool readGround(Uint8 ground);
+  void composeFromLight();
+
+  SDL_Renderer* renderer_;
+  const SdlPainter& painter_;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+  SdlDrawList moves_;
+  SDL_Rect bounds_{};  // what the moves reach; the texture is see-through elsewhere
+  std::vector<std::uint32_t> dark_, light_;
+};
+
+}  // namespace engine
