@@ -204,9 +204,20 @@ TEST_F(SdlRenderFixture, AFullScreenBackgroundReplacesTheClearOnlyWhileItCoversA
   }
 }
 
+// A picture of one colour at `width` x `height` pixels: drawn at that size it is copied, not stretched.
+void solid(const std::string& path, int width, int height, Rgb colour) {
+  Texture t;
+  t.width = width;
+  t.height = height;
+  for (int i = 0; i < width * height; ++i)
+    t.pixels.insert(t.pixels.end(), {std::uint8_t(colour[0]), std::uint8_t(colour[1]), std::uint8_t(colour[2]), 255});
+  Resources::registerTexture(path, std::move(t));
+}
+
 // Drawn in software the window keeps its pixels, so a frame draws again only where moves
 // changed, in a rectangle each for changes far apart: the picture must be the one a whole
-// redraw makes, also when a move comes or goes before moves that stay.
+// redraw makes, also when a move comes or goes before moves that stay (a veil over the whole
+// room above a blinking eye stays unchanged).
 TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
   Texture wallPixels;
   wallPixels.width = 540;
@@ -218,6 +229,10 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
   SpriteRenderer& pet = sprite("pet", "gen/redblue", {-3, -6, 0}, {2, 2});
   SpriteRenderer& mote = sprite("mote", "gen/redblue", {3, 7, 0}, {1, 1});
   SpriteRenderer& blink = sprite("blink", "gen/redblue", {-3, -6, 0}, {0.5f, 0.5f});
+  solid("gen/veil", 540, 960, kBlue);
+  SpriteRenderer& veil = sprite("veil", "gen/veil", {0, 0, 0}, {10.8f, 19.2f});
+  veil.setSortingOrder(5);
+  veil.setColor({1, 1, 1, 0.3f});
   image("hud", {0, 0}, {100, 100}, {0, 0, 1, 1});
   pet.transform().setEulerAngles({0, 0, 30});
   Renderer& renderer = w.system<Renderer>();
@@ -242,16 +257,6 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
   }
 }
 
-// A picture of one colour at `width` x `height` pixels: drawn at that size it is copied, not stretched.
-void solid(const std::string& path, int width, int height, Rgb colour) {
-  Texture t;
-  t.width = width;
-  t.height = height;
-  for (int i = 0; i < width * height; ++i)
-    t.pixels.insert(t.pixels.end(), {std::uint8_t(colour[0]), std::uint8_t(colour[1]), std::uint8_t(colour[2]), 255});
-  Resources::registerTexture(path, std::move(t));
-}
-
 int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
   int most = a.size() == b.size() ? 0 : 255;
   for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
@@ -264,12 +269,12 @@ int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std:
 // A change above drops only the layer above, a change below only the one below.
 TEST_F(SdlRenderFixture, TheStillMovesAboveTheChangingOnesComeFromALayerThatShowsWhatTheyShow) {
   solid("gen/wall", 540, 960, kGreen);
-  solid("gen/rug", 200, 100, {200, 120, 40});
+  solid("gen/rug", 100, 50, {200, 120, 40});
   solid("gen/bed", 100, 200, {90, 60, 160});
   solid("gen/pet", 80, 80, kBlue);
   solid("gen/veil", 150, 150, kRed);
   sprite("wall", "gen/wall", {0, 0, 0}, {10.8f, 19.2f});
-  SpriteRenderer& rug = sprite("rug", "gen/rug", {0, -1, 0}, {4, 2});
+  SpriteRenderer& rug = sprite("rug", "gen/rug", {0, -0.3f, 0}, {2, 1});
   sprite("bed", "gen/bed", {1, 0, 0}, {2, 4});
   SpriteRenderer& pet = sprite("pet", "gen/pet", {0, 0, 0}, {1.6f, 1.6f});
   SpriteRenderer& veil = sprite("veil", "gen/veil", {0.5f, 0, 0}, {3, 3});
@@ -297,22 +302,22 @@ TEST_F(SdlRenderFixture, TheStillMovesAboveTheChangingOnesComeFromALayerThatShow
     EXPECT_LE(largestDifference(layered, pixels), 4) << when;  // a blend's rounding, twice
   };
 
-  step(70);
+  step(130);
   EXPECT_EQ(renderer.movesLayeredAbove(), 4u) << "the veil and the three controls";
   EXPECT_EQ(renderer.layeredMoves(), 3u) << "the wall, the rug and the bed";
   EXPECT_FALSE(renderer.drewWholeFrame());
   expectAsDrawnMoveByMove("both layers");
 
-  step(70);
+  step(130);
   mist.setColor({0.2f, 0.6f, 1, 0.4f});
   step(1);
   EXPECT_EQ(renderer.movesLayeredAbove(), 0u) << "a change above drops the layer above";
   EXPECT_EQ(renderer.layeredMoves(), 3u) << "and keeps the one below";
-  step(40);
+  step(130);
   EXPECT_EQ(renderer.movesLayeredAbove(), 4u) << "made again once still";
   expectAsDrawnMoveByMove("the layer above made again");
 
-  step(70);
+  step(130);
   rug.setColor({0.5f, 1, 1, 1});
   step(1);
   EXPECT_EQ(renderer.layeredMoves(), 0u) << "a change below drops the layer below";

@@ -127,13 +127,25 @@ void SdlDrawList::changedAreas(const SdlDrawList& last, size_t from, int outputW
   areas.clear();
   const size_t tail = commonEnd(last, from);
   const size_t end = size() - tail, lastEnd = last.size() - tail;
-  // Moves in the same places of both lists that put the same pixels down changed nothing.
-  const bool aligned = end == lastEnd;
-  for (size_t i = from; i < std::max(end, lastEnd); ++i) {
-    if (aligned && commands_[i].sameAs(last.commands_[i])) continue;
-    if (i < end) addArea(areas, commands_[i].reach(outputWidth, outputHeight));
-    if (i < lastEnd) addArea(areas, last.commands_[i].reach(outputWidth, outputHeight));
+  const auto changed = [&](const SdlDrawCommand& c) { addArea(areas, c.reach(outputWidth, outputHeight)); };
+  // Moves matched in order in both lists put the same pixels down; every other one changed
+  // where it is and where it was. A move that came or went (a star of a particle system) is
+  // stepped over, so that the moves after it (a veil over the whole room) still match.
+  size_t i = from, j = from;
+  while (i < end && j < lastEnd) {
+    if (commands_[i].sameAs(last.commands_[j])) {
+      ++i, ++j;
+    } else if (j + 1 < lastEnd && commands_[i].sameAs(last.commands_[j + 1])) {
+      changed(last.commands_[j++]);
+    } else if (i + 1 < end && commands_[i + 1].sameAs(last.commands_[j])) {
+      changed(commands_[i++]);
+    } else {
+      changed(commands_[i++]);
+      changed(last.commands_[j++]);
+    }
   }
+  for (; i < end; ++i) changed(commands_[i]);
+  for (; j < lastEnd; ++j) changed(last.commands_[j]);
 }
 
 size_t SdlDrawList::firstDifference(const SdlDrawList& other) const {
