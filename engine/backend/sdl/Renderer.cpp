@@ -155,29 +155,33 @@ void Renderer::show() {
   if (layer_ && layerLength_ > 0 && layerLength_ <= differs) from = layerLength_;
   else if (still >= kLeastLayered && makeLayer(still)) from = still;
   else dropLayer();
-  size_t above = layerAbove(from, stillAbove);
-  if (above < frame_.size() && !above_->cheaperThanItsMoves(areas_, width, height)) above = frame_.size();
+  const size_t above = layerAbove(from, stillAbove);
   aboveUsed_ = frame_.size() - above;
   if (!whole_) widenOverStretchedMoves(from, above);
   for (const SDL_Rect& area : areas_) redrawArea(area, from, above);
   frame_.swap(last_);
 }
 
-// The first move the layer above holds for this frame (the frame's size for none): the layer
-// kept while the frame ends with its moves, composed again (not more often than every half
-// second) when it does not or when more moves have become still above the changing ones.
+// The first move the layer above gives for this frame (the frame's size for none): the layer
+// is kept while the frame ends with its moves, and composed again (not more often than every
+// half second) when it does not or when more moves have become still above the changing ones,
+// if blending it touches fewer pixels in this frame's areas than drawing its moves.
 size_t Renderer::layerAbove(size_t from, size_t stillAbove) {
-  const size_t most = frame_.size() - from;  // the moves below are the other layer's
-  const size_t wanted = std::min(stillAbove, most);
+  const int width = Screen::width(), height = Screen::height();
+  const size_t none = frame_.size();
+  const size_t wanted = std::min(stillAbove, none - from);  // the moves below are the other layer's
   const size_t held = above_->length();
-  const bool holds = held > 0 && held <= most && above_->holds(frame_);
-  if (holds && wanted < held + kLeastLayered) return frame_.size() - held;
+  const bool holds = held > 0 && held <= none - from && above_->holds(frame_);
   if (!holds) above_->drop();
-  if (wanted < kLeastLayered || framesSinceAboveMade_ < kFramesBetweenLayersAbove)
-    return holds ? frame_.size() - held : frame_.size();
-  framesSinceAboveMade_ = 0;
-  if (!above_->make(frame_, wanted, Screen::width(), Screen::height())) return frame_.size();
-  return frame_.size() - wanted;
+  const bool grow = wanted >= kLeastLayered && (!holds || wanted >= held + kLeastLayered) &&
+                    framesSinceAboveMade_ >= kFramesBetweenLayersAbove;
+  if (grow && SdlLayerAbove::cheaperThanMoves(frame_, none - wanted, areas_, width, height)) {
+    framesSinceAboveMade_ = 0;
+    if (above_->make(frame_, wanted, width, height)) return none - wanted;
+    return none;
+  }
+  if (!holds || !SdlLayerAbove::cheaperThanMoves(frame_, none - held, areas_, width, height)) return none;
+  return none - held;
 }
 
 // A stretched picture cut by an area's edge would not match the rest of it on the screen:

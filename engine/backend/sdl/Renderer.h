@@ -35,11 +35,11 @@ class World;
 // few frames share from the first on (a room's walls and furniture under the breathing pet) are
 // drawn once into an opaque layer in the window's pixel format, which each frame copies
 // before drawing the rest. Any change among those moves (a room, a piece of furniture, the
-// light, the size) rebuilds the layer. Likewise the moves the last half second of frames end
+// light, the size) rebuilds the layer. Likewise the moves the last two seconds of frames end
 // with (a title over turning rays, a HUD over the pet) are composed into a see-through layer
 // above the changing ones (SdlLayerAbove), blended once in each changed area where that touches
 // fewer pixels than drawing them; a change among them drops it, and it is composed again once
-// they have been still for half a second.
+// they have been still for two seconds (a HUD figure that changes every second stays out).
 class Renderer : public System {
 public:
   explicit Renderer(World& world);
@@ -106,7 +106,7 @@ private:
   std::array<size_t, 8> differences_{};
   size_t nextDifference_ = 0;
   // How many moves each of the last frames ended with as the one before it did.
-  std::array<size_t, 30> stillEnds_{};
+  std::array<size_t, 120> stillEnds_{};
   size_t nextStillEnd_ = 0;
   int framesSinceAboveMade_ = 0;
   size_t aboveUsed_ = 0;

@@ -104,15 +104,23 @@ bool SdlLayerAbove::holds(const SdlDrawList& frame) const {
   return true;
 }
 
-bool SdlLayerAbove::cheaperThanItsMoves(const std::vector<SDL_Rect>& areas, int width, int height) const {
-  long layer = 0, moves = 0;
-  for (const SDL_Rect& area : areas) {
-    SDL_Rect both{};
-    if (SDL_IntersectRect(&area, &bounds_, &both)) layer += pixelsOf(both);
-    for (size_t i = 0; i < moves_.size(); ++i) {
-      const SDL_Rect reach = moves_[i].reach(width, height);
+bool SdlLayerAbove::cheaperThanMoves(const SdlDrawList& frame, size_t first, const std::vector<SDL_Rect>& areas,
+                                     int width, int height) {
+  SDL_Rect bounds{};
+  long moves = 0;
+  for (size_t i = first; i < frame.size(); ++i) {
+    const SDL_Rect reach = frame[i].reach(width, height);
+    if (bounds.w <= 0) bounds = reach;
+    else SDL_UnionRect(&bounds, &reach, &bounds);
+    for (const SDL_Rect& area : areas) {
+      SDL_Rect both{};
       if (SDL_IntersectRect(&area, &reach, &both)) moves += pixelsOf(both);
     }
+  }
+  long layer = 0;
+  for (const SDL_Rect& area : areas) {
+    SDL_Rect both{};
+    if (SDL_IntersectRect(&area, &bounds, &both)) layer += pixelsOf(both);
   }
   return layer < moves;
 }

@@ -36,8 +36,10 @@ public:
   // The texture stays for the next layer of that size.
   void drop() { moves_.clear(); }
   void free();
-  // Whether blending the layer over `areas` touches fewer pixels than drawing its moves there.
-  bool cheaperThanItsMoves(const std::vector<SDL_Rect>& areas, int width, int height) const;
+  // Whether blending a layer of the frame's moves from `first` on over `areas` would touch
+  // fewer pixels than drawing those moves there.
+  static bool cheaperThanMoves(const SdlDrawList& frame, size_t first, const std::vector<SDL_Rect>& areas, int width,
+                               int height);
   // The layer's pixels inside `area`, blended over what is there.
   void blend(const SDL_Rect& area) const;
 
