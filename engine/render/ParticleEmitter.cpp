@@ -60,7 +60,10 @@ void ParticleEmitter::simulate(float dt) {
 
 Color ParticleEmitter::colorOf(const Particle& p) const {
   Color c = p.color;
-  if (fadeOut_) c.a *= std::clamp(1 - p.age / p.lifetime, 0.f, 1.f);
+  if (!fadeOut_) return c;
+  float left = std::clamp(1 - p.age / p.lifetime, 0.f, 1.f);
+  if (fadeSteps_ > 0) left = std::ceil(left * float(fadeSteps_)) / float(fadeSteps_);
+  c.a *= left;
   return c;
 }
 

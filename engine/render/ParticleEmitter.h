@@ -44,6 +44,10 @@ public:
   // Particles fade out over their life when set (the default).
   bool fadeOut() const { return fadeOut_; }
   void setFadeOut(bool fade) { fadeOut_ = fade; }
+  // Fading in this many even steps instead of smoothly (0, the default), a particle changes
+  // only at a step: a renderer that draws again only what changed draws it far less often.
+  int fadeSteps() const { return fadeSteps_; }
+  void setFadeSteps(int steps) { fadeSteps_ = steps > 0 ? steps : 0; }
   const Picture& sprite() const { return sprite_; }
   void setSprite(Picture sprite) { sprite_ = std::move(sprite); }
   void setSeed(std::uint64_t seed) { random_.reseed(seed); }
@@ -79,6 +83,7 @@ private:
   float spread_ = 25;
   Vec2 spawnArea_{};
   bool fadeOut_ = true;
+  int fadeSteps_ = 0;
   Picture sprite_;
   Random random_{0x9a57'1c1e};
 };

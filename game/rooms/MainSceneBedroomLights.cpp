@@ -44,6 +44,7 @@ constexpr float kLanternReach = 1.2f;
 constexpr engine::Color kLampLight{0.984f, 0.867f, 0.471f, 1};
 // The night picture is opaque; it covers the room at this much.
 constexpr engine::Color kNightVeil{1, 1, 1, 0.62f};
+constexpr int kStarFadeSteps = 10;
 
 GameObject& sprite(engine::World& world, std::string name, engine::Transform& parent, Vec3 position,
                    std::string_view picture, int order) {
@@ -74,7 +75,10 @@ engine::ParticleEmitter& nightStars(engine::World& world, GameObject& bedroom) {
   stars.setSpawnArea({9.5f, 7});
   stars.setRate(5);
   stars.setLifetime(2.5f);
-  stars.setStartSpeed(0.08f);
+  // Each star shines where it came out and dims in steps: the night redraws a star only when
+  // it dims, not the room under every star on every frame.
+  stars.setStartSpeed(0);
+  stars.setFadeSteps(kStarFadeSteps);
   stars.setStartSize(0.4f);
   stars.setSpread(180);
   stars.setEmitting(false);

@@ -80,6 +80,8 @@ TEST_F(ParticlesFixture, FadeOutFollowsAgeAndTheUpdateHookSimulates) {
   EXPECT_NEAR(p.age, 0.25f, 1e-5f);
   EXPECT_NEAR(emitter.colorOf(p).a, 0.6f, 1e-5f);
   EXPECT_NEAR(emitter.colorOf(p).g, 0.5f, 1e-5f);
+  emitter.setFadeSteps(10);  // three quarters of its life left shows as the step above, 0.8
+  EXPECT_NEAR(emitter.colorOf(p).a, 0.64f, 1e-5f);
   emitter.setFadeOut(false);
   EXPECT_NEAR(emitter.colorOf(p).a, 0.8f, 1e-5f);
 }
