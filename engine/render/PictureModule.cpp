@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Printable.h"
@@ -22,7 +23,7 @@ std::filesystem::path programFolder() {
 
 // The module is never closed: librsvg and glib keep types registered for the life of the process.
 const PcPictureApi* open(const std::filesystem::path& file, std::string& why) {
-  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!module) {
     const char* reason = dlerror();
     why += printable(file.string()) + ": " + (reason ? reason : "cannot be loaded") + "; ";
@@ -65,18 +66,43 @@ const PcPictureApi* PictureModule::load(const std::vector<std::filesystem::path>
   return nullptr;
 }
 
-const PcPictureApi* PictureModule::api() {
+namespace {
+struct Loaded {
+  const PcPictureApi* api = nullptr;
+  std::string why;
+};
+
+// Loads once, on whichever thread asks first; logs nothing (the log is the game thread's).
+const Loaded& loadOnce() {
   static std::once_flag once;
-  static const PcPictureApi* api = nullptr;
+  static Loaded loaded;
   std::call_once(once, [] {
-    std::string why;
-    api = load(candidates(), why);
-    if (!api)
-      Log::error("The picture module cannot be loaded, so pictures not kept from an earlier run cannot be drawn "
-                 "(reinstall the game): " + why);
-    loadedOnce.store(api != nullptr, std::memory_order_release);
+    loaded.api = PictureModule::load(PictureModule::candidates(), loaded.why);
+    loadedOnce.store(loaded.api != nullptr, std::memory_order_release);
   });
-  return api;
+  return loaded;
+}
+
+// Joined at exit, so the process never ends in the middle of loading.
+struct BackgroundLoad {
+  std::thread thread{[] { loadOnce(); }};
+  ~BackgroundLoad() { thread.join(); }
+};
+}  // namespace
+
+const PcPictureApi* PictureModule::api() {
+  const Loaded& loaded = loadOnce();
+  static std::once_flag told;
+  if (!loaded.api)
+    std::call_once(told, [&] {
+      Log::error("The picture module cannot be loaded, so pictures not kept from an earlier run cannot be drawn "
+                 "(reinstall the game): " + loaded.why);
+    });
+  return loaded.api;
+}
+
+void PictureModule::loadInBackground() {
+  static BackgroundLoad load;
 }
 
 bool PictureModule::loaded() { return loadedOnce.load(std::memory_order_acquire); }

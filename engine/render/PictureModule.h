@@ -13,10 +13,13 @@ namespace engine {
 // in fixed places beside the program (as installed, then as built), never where input says.
 class PictureModule {
 public:
-  // The module's calls, loaded on the first call (from any thread); null when it cannot be
-  // loaded, which is logged once, saying where it was looked for.
+  // The module's calls, loaded on the first call; null when it cannot be loaded, which is
+  // logged once, saying where it was looked for. Game thread only.
   static const PcPictureApi* api();
-  // Whether api() has loaded it (so far, in this process).
+  // Starts loading it on a thread of its own, for a run that will surely draw (no pictures kept):
+  // the loading then overlaps the start. api() waits for it.
+  static void loadInBackground();
+  // Whether it has been loaded (so far, in this process).
   static bool loaded();
 
   // Where it is looked for, in order: beside the program as installed (relative to the

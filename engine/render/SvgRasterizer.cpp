@@ -260,6 +260,9 @@ const RasterImage& SvgRasterizer::pixels(const RasterImage& image) {
 }
 
 void SvgRasterizer::useDiskCache(std::optional<std::filesystem::path> folder) {
+  // Nothing kept yet (a first run, or a cleared cache): every picture will be drawn.
+  std::error_code missing;
+  if (folder && (std::filesystem::is_empty(*folder, missing) || missing)) PictureModule::loadInBackground();
   disk_ = folder ? std::make_unique<PictureDiskCache>(std::move(*folder)) : nullptr;
   // Fingerprints are taken only with a disk cache to use them.
   sources_.clear();

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureModule.h"
@@ -63,6 +65,17 @@ TEST(PictureModule, APictureDrawnAfterTheModuleLoadsLateEqualsOneDrawnBefore) {
     EXPECT_EQ(now->rgba, before->rgba);
   }
   EXPECT_TRUE(PictureModule::loaded());
+}
+
+// A run with nothing kept will draw every picture: the module loads beside the start.
+TEST(PictureModule, AnEmptyCacheFolderStartsLoadingTheModuleAtOnce) {
+  if (PictureModule::loaded()) GTEST_SKIP() << "needs a process of its own, as ctest runs every case";
+  support::TempDir cache;
+  SvgRasterizer first;
+  first.useDiskCache(cache.path() / "pictures");
+  for (int i = 0; i < 1000 && !PictureModule::loaded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(PictureModule::loaded());
+  EXPECT_TRUE(first.rasterize(kHalves, "badge", 1));
 }
 
 // A module that is not where it should be, or a file that is not one, is told with every place
