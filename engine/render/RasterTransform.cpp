@@ -62,6 +62,24 @@ RasterImage halved(const RasterImage& image, bool acrossX, bool acrossY) {
   return out;
 }
 
+// Straight-alpha pixels put down over opaque ones, each channel rounded to the nearest of
+// (source x alpha + under x (255 - alpha)) / 255. Clear pixels (most of a turned box) are
+// passed over and opaque ones copied.
+void blendOver(const std::uint8_t* from, std::uint8_t* onto, int count, int alphaAt) {
+  for (int i = 0; i < count; ++i, from += 4, onto += 4) {
+    const std::uint32_t alpha = from[alphaAt];
+    if (alpha == 0) continue;
+    if (alpha == 255) {
+      std::memcpy(onto, from, 4);
+      continue;
+    }
+    for (int c = 0; c < 4; ++c) {
+      const std::uint32_t mixed = from[c] * alpha + onto[c] * (255 - alpha) + 128;
+      onto[c] = std::uint8_t((mixed + (mixed >> 8)) >> 8);
+    }
+    onto[alphaAt] = 255;
+  }
+}
 }  // namespace
 
 std::pair<int, int> RasterTransform::turnedSize(Vec2 size, float degrees) {
@@ -107,6 +125,17 @@ void RasterTransform::drawTurned(const RasterImage& image, const TurnedPlacement
   const TurnedSampler sampler(image, placement);
   for (int y = 0; y < out.height; ++y)
     sampler.row(out.top + y, out.left, out.width, out.pixels + size_t(y) * size_t(out.pitch), out.order, sampling);
+}
+
+void RasterTransform::blendTurned(const RasterImage& image, const TurnedPlacement& placement, const PixelWindow& out,
+                                  std::vector<std::uint8_t>& row) {
+  if (out.width <= 0) return;
+  if (row.size() < size_t(out.width) * 4) row.resize(size_t(out.width) * 4);
+  const TurnedSampler sampler(image, placement);
+  for (int y = 0; y < out.height; ++y) {
+    sampler.row(out.top + y, out.left, out.width, row.data(), out.order, Sampling::Spans);
+    blendOver(row.data(), out.pixels + size_t(y) * size_t(out.pitch), out.width, out.order[3]);
+  }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/RasterImage.h"
@@ -53,6 +54,11 @@ public:
   // A pixel's bytes depend on its place on the output alone, not on the window drawn.
   static void drawTurned(const RasterImage& image, const TurnedPlacement& placement, const PixelWindow& out,
                          Sampling sampling = Sampling::Spans);
+  // The same pixels blended straight onto an opaque output (a window's own pixels), whose
+  // fourth byte, at order[3], is left full: what drawing drawTurned's pixels over it would
+  // give, without a buffer the size of the picture between. `row` is kept room for one row.
+  static void blendTurned(const RasterImage& image, const TurnedPlacement& placement, const PixelWindow& out,
+                          std::vector<std::uint8_t>& row);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -190,6 +191,65 @@ TEST_F(TurnerFixture, PixelsNotAtHandAreLeftToTheCaller) {
   RasterImage freed = halves();
   freed.rgba = {};
   EXPECT_FALSE(turner->draw(freed, centred(10), kSize, kSize));
+}
+
+// Drawing in software onto a window, the turner blends straight into the window's pixels: the
+// same picture as through its texture, in its place among what is drawn before and after it,
+// inside the viewport and the clip. SDL's own blend works in 256ths where ours rounds a division
+// by 255, so a see-through pixel may come out up to 3 apart.
+TEST_F(TurnerFixture, BlendedIntoTheWindowItLooksAsThroughItsTexture) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  constexpr int kLeft = 20, kTop = 10;
+  SDL_Window* window = SDL_CreateWindow("turner", 0, 0, kSize + kLeft, kSize + kTop, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* onWindow = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(onWindow, nullptr) << SDL_GetError();
+  {
+    const SDL_Rect viewport{kLeft, kTop, kSize, kSize};
+    SDL_RenderSetViewport(onWindow, &viewport);
+    SdlTurner direct(onWindow);
+    ASSERT_TRUE(direct.blendsIntoWindow());
+    ASSERT_FALSE(SdlTurner(renderer).blendsIntoWindow()) << "a surface of our own goes through the texture";
+    const SDL_Rect under{30, 30, 60, 60}, over{50, 0, 10, kSize}, clip{8, 12, 100, 90};
+    const auto paint = [&](SDL_Renderer* r, SdlTurner& t, const TurnedPlacement& p, bool clipped) {
+      SDL_RenderSetClipRect(r, nullptr);
+      SDL_SetRenderDrawColor(r, Uint8(kBackground[0]), Uint8(kBackground[1]), Uint8(kBackground[2]), 255);
+      SDL_RenderClear(r);
+      SDL_SetRenderDrawColor(r, 200, 180, 20, 255);
+      SDL_RenderFillRect(r, &under);
+      if (clipped) SDL_RenderSetClipRect(r, &clip);
+      EXPECT_TRUE(t.draw(image, p, kSize, kSize));
+      SDL_SetRenderDrawColor(r, 10, 200, 90, 255);
+      SDL_RenderFillRect(r, &over);
+      SDL_RenderFlush(r);
+    };
+    for (const bool clipped : {false, true}) {
+      SCOPED_TRACE(clipped ? "clipped" : "whole");
+      TurnedPlacement p = centred(31);
+      p.tint = {0.8f, 1.5f, 1, 0.7f};
+      paint(renderer, *turner, p, clipped);
+      const std::vector<Uint32> want = shown();
+      paint(onWindow, direct, p, clipped);
+      const SDL_Surface* got = SDL_GetWindowSurface(window);
+      int differing = 0, picture = 0;
+      for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+          const auto* row = static_cast<const std::uint8_t*>(got->pixels) + (y + kTop) * got->pitch;
+          Uint32 pixel;
+          std::memcpy(&pixel, row + (x + kLeft) * 4, 4);
+          Uint8 r, g, b;
+          SDL_GetRGB(pixel, got->format, &r, &g, &b);
+          const Rgb expected = at(want, x, y);
+          differing += std::abs(r - expected[0]) > 3 || std::abs(g - expected[1]) > 3 || std::abs(b - expected[2]) > 3;
+          picture += expected[0] > 100 && expected[2] < 100 && expected[1] < 150;  // the tinted red half
+        }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(picture, 300);
+    }
+  }
+  SDL_DestroyRenderer(onWindow);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 // The texture grows in steps of this many pixels, so a picture growing a little each frame does
 // not make a new one each frame.
 constexpr int kGrowth = 128;
+// A larger reach is drawn through the texture in bands of rows, so that it stays near 1 MB.
+constexpr int kMostTexturePixels = 256 * 1024;
 int grown(int wanted, int had) { return wanted <= had ? had : (wanted + kGrowth - 1) / kGrowth * kGrowth; }
 
 // Where each channel of a 32-bit format lies in memory, red first.
@@ -29,7 +31,7 @@ SDL_Rect reach(SDL_Renderer* renderer, const TurnedPlacement& p, int outputWidth
   const float radians = p.degrees * 3.14159265f / 180;
   const float c = std::cos(radians), s = std::sin(radians);
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto [cx, cy] : {std::pair{p.x, p.y}, {p.x + p.width, p.y}, {p.x, p.y + p.height},
+  for (const auto& [cx, cy] : {std::pair{p.x, p.y}, {p.x + p.width, p.y}, {p.x, p.y + p.height},
                               {p.x + p.width, p.y + p.height}}) {
     const float dx = cx - p.pivot.x, dy = cy - p.pivot.y;
     const float x = p.pivot.x + dx * c - dy * s, y = p.pivot.y + dx * s + dy * c;
@@ -44,7 +46,20 @@ SDL_Rect reach(SDL_Renderer* renderer, const TurnedPlacement& p, int outputWidth
   const int bottom = std::min({box.y + box.h, outputHeight, int(std::ceil(std::clamp(y1, -limit, limit))) + 1});
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
+
+// Where each channel lies in a 32-bit format with no alpha, the spare byte counted as alpha:
+// the one byte no colour uses.
+std::array<int, 4> byteOrderWithSpare(Uint32 format) {
+  std::array<int, 4> order = byteOrder(format);
+  order[3] = 6 - order[0] - order[1] - order[2];
+  return order;
+}
 }  // namespace
+
+SdlTurner::SdlTurner(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlTurner::~SdlTurner() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -67,19 +82,58 @@ bool SdlTurner::fit(int width, int height) {
   return true;
 }
 
+SDL_Surface* SdlTurner::windowPixels() const {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (!window || scaleX != 1 || scaleY != 1) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return nullptr;
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_BGR888 ? surface : nullptr;
+}
+
 bool SdlTurner::draw(const RasterImage& image, const TurnedPlacement& placement, int outputWidth, int outputHeight) {
   if (image.rgba.size() < size_t(image.width) * size_t(image.height) * 4 || image.rgba.empty()) return false;
   const SDL_Rect box = reach(renderer_, placement, outputWidth, outputHeight);
   if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
-  if (!fit(box.w, box.h)) return false;
-  const SDL_Rect inTexture{0, 0, box.w, box.h};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, &inTexture, &pixels, &pitch) != 0) return false;
-  RasterTransform::drawTurned(image, placement,
-                              {static_cast<std::uint8_t*>(pixels), pitch, box.x, box.y, box.w, box.h, order_});
-  SDL_UnlockTexture(texture_);
-  SDL_RenderCopy(renderer_, texture_, &inTexture, &box);
+  if (SDL_Surface* window = windowPixels(); window && blendInto(window, image, placement, box)) return true;
+  return copyThroughTexture(image, placement, box);
+}
+
+bool SdlTurner::blendInto(SDL_Surface* window, const RasterImage& image, const TurnedPlacement& placement,
+                          const SDL_Rect& box) {
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const SDL_Rect onWindow{box.x + viewport.x, box.y + viewport.y, box.w, box.h};
+  if (onWindow.x < 0 || onWindow.y < 0 || onWindow.x + box.w > window->w || onWindow.y + box.h > window->h)
+    return false;  // a viewport reaching past the window: SDL clips that copy
+  SDL_RenderFlush(renderer_);  // what was asked before lies under the picture
+  if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return false;
+  auto* pixels = static_cast<std::uint8_t*>(window->pixels) + size_t(onWindow.y) * size_t(window->pitch) +
+                 size_t(onWindow.x) * 4;
+  RasterTransform::blendTurned(image, placement,
+                               {pixels, window->pitch, box.x, box.y, box.w, box.h, byteOrderWithSpare(window->format->format)},
+                               row_);
+  if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  return true;
+}
+
+bool SdlTurner::copyThroughTexture(const RasterImage& image, const TurnedPlacement& placement, const SDL_Rect& box) {
+  const int band = std::clamp(kMostTexturePixels / box.w, 1, box.h);
+  if (!fit(box.w, band)) return false;
+  for (int top = box.y; top < box.y + box.h; top += band) {
+    const int rows = std::min(band, box.y + box.h - top);
+    const SDL_Rect inTexture{0, 0, box.w, rows}, onOutput{box.x, top, box.w, rows};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &inTexture, &pixels, &pitch) != 0) return false;
+    RasterTransform::drawTurned(image, placement,
+                                {static_cast<std::uint8_t*>(pixels), pitch, box.x, top, box.w, rows, order_});
+    SDL_UnlockTexture(texture_);
+    SDL_RenderCopy(renderer_, texture_, &inTexture, &onOutput);
+  }
   return true;
 }
 
