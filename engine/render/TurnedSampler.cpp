@@ -120,7 +120,8 @@ void narrow(double start, double step, double lo, double hi, int& first, int& la
   }
   double from = (lo - start) / step, to = (hi - start) / step;
   if (from > to) std::swap(from, to);
-  const double least = double(first) - 1, most = double(last) + 1;
+  // Clamped first, so the conversions stay defined; never past the columns asked.
+  const double least = double(first) - 1, most = double(last);
   first = std::max(first, int(std::floor(std::clamp(from, least, most))));
   last = std::min(last, int(std::ceil(std::clamp(to, least, most))) + 1);
 }

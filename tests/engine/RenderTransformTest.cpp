@@ -155,12 +155,16 @@ TEST(RenderTransform, QuickRowsGiveEveryPixelTheCarefulBytes) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(opaque, 30) << "the inside is drawn";
     EXPECT_GT(seeThrough, 10) << "so is the soft rim";
-    // A window cut out of the output, the picture's edges crossing it, holds the same bytes.
-    const auto window = drawn(image, p, RasterTransform::Sampling::Spans, c.order, 31, 40, 23, 11);
-    for (int y = 0; y < 11; ++y)
-      EXPECT_TRUE(std::equal(&window[size_t(y * 23) * 4], &window[size_t(y * 23 + 23) * 4],
-                             &quick[(size_t(40 + y) * 96 + 31) * 4]))
-          << "row " << y;
+    // A window cut out of the output holds the same bytes: one the picture's edges cross, and
+    // strips at the sides that the picture does not reach (written to their ends, no further).
+    for (const auto& [left, top, width, height] :
+         {std::array<int, 4>{31, 40, 23, 11}, std::array<int, 4>{0, 0, 9, 96}, std::array<int, 4>{89, 0, 7, 96}}) {
+      const auto window = drawn(image, p, RasterTransform::Sampling::Spans, c.order, left, top, width, height);
+      for (int y = 0; y < height; ++y)
+        EXPECT_TRUE(std::equal(&window[size_t(y * width) * 4], &window[size_t(y * width + width) * 4],
+                               &quick[(size_t(top + y) * 96 + size_t(left)) * 4]))
+            << "row " << y << " of the window at " << left << "," << top;
+    }
   }
 }
 
