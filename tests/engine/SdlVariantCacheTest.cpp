@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/render/RasterImage.h"
+#include "engine/render/RasterTransform.h"
 
 using namespace engine;
 
@@ -34,7 +36,7 @@ protected:
     textures = std::make_unique<SdlTextureCache>(renderer);
     variants = std::make_unique<SdlVariantCache>(*textures);
   }
-  const SdlPicture* ask(float degrees, int width = 10) {
+  const SdlVariantCache::Copy* ask(float degrees, int width = 10) {
     return variants->find(SdlVariantCache::keyFor(image, width, 6, degrees, false, false));
   }
 
@@ -48,16 +50,22 @@ protected:
 TEST_F(VariantFixture, ACopyIsMadeTheSecondFrameInARowAndKeptWhileUsed) {
   EXPECT_EQ(ask(30), nullptr) << "first frame: drawn directly";
   variants->beginFrame();
-  const SdlPicture* made = ask(30);
+  const SdlVariantCache::Copy* made = ask(30);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->width, 12);  // 10 cos 30 + 6 sin 30 = 11.66
+  EXPECT_EQ(made->width(), 12);  // 10 cos 30 + 6 sin 30 = 11.66
   EXPECT_FALSE(made->opaque) << "the turn leaves clear corners";
+  const SdlVariantCache::Copy kept = *made;
   for (int frame = 0; frame < 300; ++frame) {
     variants->beginFrame();
-    EXPECT_EQ(ask(30.001f), made);
+    const SdlVariantCache::Copy* again = ask(30.001f);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->place.page, kept.place.page);
+    EXPECT_EQ(again->place.area.x, kept.place.area.x);
+    EXPECT_EQ(again->place.area.y, kept.place.area.y);
   }
   EXPECT_EQ(variants->size(), 1u);
-  EXPECT_EQ(textures->size(), 1u);
+  EXPECT_EQ(textures->size(), 0u) << "a copy is no upload of its own";
+  EXPECT_EQ(variants->pages().pages(), 1);
 }
 
 TEST_F(VariantFixture, AnAngleThatChangesEveryFrameMakesNoCopies) {
@@ -69,107 +77,167 @@ TEST_F(VariantFixture, AnAngleThatChangesEveryFrameMakesNoCopies) {
   EXPECT_EQ(variants->size(), 0u);
 }
 
-// A picture kept in the window's layer is not asked for, yet it is shown: its copy stays while
-// the cache is small. Past half the budget the unused copies go, and their uploads with them.
-TEST_F(VariantFixture, UnusedCopiesStayWhileTheCacheIsSmallAndGoOncePastHalfItsBudget) {
-  ask(90);
-  variants->beginFrame();
-  ASSERT_NE(ask(90), nullptr);
-  for (std::uint64_t frame = 0; frame <= SdlVariantCache::kUnusedFrames + 30; ++frame) variants->beginFrame();
-  EXPECT_EQ(variants->size(), 1u) << "a small cache keeps the unused copy";
-
-  const auto large = SdlVariantCache::keyFor(image, 2600, 2600, 0, false, false);  // 27 MB, past half
-  variants->find(large);
-  variants->beginFrame();
-  ASSERT_NE(variants->find(large), nullptr);
-  for (std::uint64_t frame = 0; frame <= SdlVariantCache::kUnusedFrames + 30; ++frame) {
-    variants->beginFrame();
-    variants->find(large);
-  }
-  EXPECT_EQ(variants->size(), 1u) << "only the copy in use is left";
-  EXPECT_EQ(textures->size(), 1u);
-  variants->clear();
-  EXPECT_EQ(textures->size(), 0u);
-}
-
 // The pet's idle loops through the same poses: the first round draws them directly, the second
 // makes their copies, and later rounds only use them.
 TEST_F(VariantFixture, ALoopingAnimationGetsCopiesOnItsSecondRoundAndMakesNoneAfter) {
   constexpr int kPoses = 12;
-  const auto round = [&](std::vector<const SdlPicture*>& got) {
+  const auto round = [&](std::vector<int>& got) {
     got.clear();
     for (int pose = 0; pose < kPoses; ++pose) {
       variants->beginFrame();
-      got.push_back(ask(float(pose) * 10));
+      const SdlVariantCache::Copy* copy = ask(float(pose) * 10);
+      got.push_back(copy ? copy->place.area.x * 10000 + copy->place.area.y : -1);
     }
   };
-  std::vector<const SdlPicture*> first, second, third;
+  std::vector<int> first, second, third;
   round(first);
-  EXPECT_EQ(std::count(first.begin(), first.end(), nullptr), kPoses) << "each pose once: drawn directly";
+  EXPECT_EQ(std::count(first.begin(), first.end(), -1), kPoses) << "each pose once: drawn directly";
   round(second);
-  EXPECT_EQ(std::count(second.begin(), second.end(), nullptr), 0);
+  EXPECT_EQ(std::count(second.begin(), second.end(), -1), 0);
   round(third);
   EXPECT_EQ(third, second) << "the copies of the second round, none new";
   EXPECT_EQ(variants->size(), size_t(kPoses));
 }
 
-// Made, such a copy would push every other one out of the cache before going itself.
-TEST_F(VariantFixture, APictureBlownUpPastTheBudgetIsDrawnDirectly) {
-  ask(30);
+// The copy's pixels are the picture as the turning sampler draws it there directly: stretched,
+// turned, mirrored and tinted, straight alpha in the page's byte order.
+TEST_F(VariantFixture, ACopyHoldsThePixelsOfTheDirectDrawing) {
+  RasterImage picture;
+  picture.width = 12;
+  picture.height = 8;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x)
+      picture.rgba.insert(picture.rgba.end(), {std::uint8_t(x * 20), std::uint8_t(y * 30), 200, std::uint8_t(x < 6 ? 255 : 120)});
+  const Color tint{1, 0.5f, 0.25f};
+  const auto key = SdlVariantCache::keyFor(picture, 20, 14, 33, true, false, tint);
+  variants->find(key);
   variants->beginFrame();
-  const SdlPicture* kept = ask(30);
-  ASSERT_NE(kept, nullptr);
-  const auto huge = SdlVariantCache::keyFor(image, 8000, 4800, 0, false, false);  // 150 MB as a copy
+  const SdlVariantCache::Copy* copy = variants->find(key);
+  ASSERT_NE(copy, nullptr);
+
+  TurnedPlacement direct;
+  direct.sourceWidth = 12;
+  direct.sourceHeight = 8;
+  direct.width = 20;
+  direct.height = 14;
+  direct.x = (float(copy->width()) - 20) / 2;
+  direct.y = (float(copy->height()) - 14) / 2;
+  direct.pivot = {float(copy->width()) / 2, float(copy->height()) / 2};
+  direct.degrees = 33;  // within half a step of the key's angle: the copy's own is a little off
+  direct.flipX = true;
+  direct.tint = tint;
+  std::vector<std::uint8_t> want(size_t(copy->width() * copy->height() * 4));
+  RasterTransform::drawTurned(picture, direct, {want.data(), copy->width() * 4, 0, 0, copy->width(), copy->height()});
+
+  SdlCopyPages& pages = const_cast<SdlCopyPages&>(variants->pages());
+  PixelWindow got;
+  ASSERT_TRUE(pages.lock(copy->place, got));
+  int far = 0;
+  for (int y = 0; y < got.height; ++y)
+    for (int x = 0; x < got.width; ++x)
+      for (int c = 0; c < 4; ++c) {
+        const int have = got.pixels[size_t(y) * size_t(got.pitch) + size_t(x) * 4 + size_t(got.order[size_t(c)])];
+        far += std::abs(have - int(want[(size_t(y) * size_t(got.width) + size_t(x)) * 4 + size_t(c)])) > 24;
+      }
+  pages.unlock(copy->place);
+  EXPECT_LT(far, got.width * got.height / 20) << "channels off by more than a turn step's difference";
+}
+
+// A copy's tint is in its pixels; its fade is the page's, as it is drawn. An opaque picture's
+// faded upright copy lives on a page without alpha, which the blitter fades fastest.
+TEST_F(VariantFixture, TintsGoIntoTheCopyAndFadesIntoItsDrawing) {
+  struct Case {
+    const char* what;
+    Color tint;
+    bool toFade, opaque;
+    float alpha;
+    int red, green;
+    SdlCopyPages::Kind kind;
+  };
+  const Case cases[] = {
+      {"tinted", {1, 0.5f, 0, 0.5f}, false, false, 1, 128, 64, SdlCopyPages::Kind::Blended},
+      {"faded", {1, 1, 1, 1}, true, false, 0.5f, 128, 128, SdlCopyPages::Kind::Faded},
+      {"opaque, faded", {1, 1, 1, 1}, true, true, 0.5f, 128, 128, SdlCopyPages::Kind::FadedOpaque},
+      {"opaque", {0, 1, 0, 1}, false, true, 1, 0, 255, SdlCopyPages::Kind::Opaque},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto key = SdlVariantCache::keyFor(image, 10, 7, 0, false, false, c.tint, c.toFade, c.opaque);
+    variants->find(key);
+    variants->beginFrame();
+    const SdlVariantCache::Copy* made = variants->find(key);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(variants->pages().kindOf(made->place.page), c.kind);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    variants->draw(*made, 0, 0, c.alpha);
+    Uint8 rgba[4] = {};
+    const SDL_Rect pixel{5, 3, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+    EXPECT_NEAR(rgba[0], c.red, 2);
+    EXPECT_NEAR(rgba[1], c.green, 2);
+  }
+}
+
+// Made, such a copy would not fit any page.
+TEST_F(VariantFixture, APictureBlownUpPastAPageIsDrawnDirectly) {
+  const auto huge = SdlVariantCache::keyFor(image, 3000, 1200, 0, false, false);
   for (int frame = 0; frame < 2; ++frame) {
     variants->beginFrame();
     EXPECT_EQ(variants->find(huge), nullptr);
   }
-  EXPECT_EQ(ask(30), kept);
-  EXPECT_EQ(variants->size(), 1u);
+  EXPECT_EQ(variants->size(), 0u);
 }
 
-// A busy animation with more poses than the budget holds would otherwise make and drop copies
-// every frame: a copy that does not fit waits until the ones in use fall out of use.
-TEST_F(VariantFixture, AFullCacheMakesNoCopyInPlaceOfOnesInUse) {
-  const auto first = SdlVariantCache::keyFor(image, 2600, 2600, 0, false, false);  // 27 MB each
-  const auto second = SdlVariantCache::keyFor(image, 2600, 2600, 90, false, false);
-  variants->find(first);
+// Copies as large as a page each fill every page there may be: a new one takes the place of
+// the copy unused longest, never of one used this frame.
+TEST_F(VariantFixture, AFullCacheLetsTheCopyUnusedLongestGoButNeverOneInUse) {
+  std::vector<SdlVariantCache::Key> keys;
+  for (int i = 0; i <= SdlCopyPages::kLargePages; ++i)
+    keys.push_back(SdlVariantCache::keyFor(image, SdlCopyPages::kLargeWidth - i, SdlCopyPages::kLargeHeight - 8, 0, false, false));
+  const SdlVariantCache::Key extra = keys.back();
+  keys.pop_back();
+  for (const auto& key : keys) variants->find(key);
   variants->beginFrame();
-  const SdlPicture* kept = variants->find(first);
-  ASSERT_NE(kept, nullptr);
-  for (int frame = 0; frame < 60; ++frame) {
-    variants->beginFrame();
-    EXPECT_EQ(variants->find(first), kept);
-    EXPECT_EQ(variants->find(second), nullptr) << "frame " << frame;
-  }
-  for (std::uint64_t frame = 0; frame <= SdlVariantCache::kUnusedFrames + 30; ++frame) {
-    variants->beginFrame();
-    variants->find(second);
-  }
-  EXPECT_NE(variants->find(second), nullptr) << "the first copy went out of use and made room";
-  EXPECT_EQ(variants->size(), 1u);
+  for (const auto& key : keys) ASSERT_NE(variants->find(key), nullptr);
+  EXPECT_EQ(variants->pages().pages(), SdlCopyPages::kLargePages);
+  variants->find(extra);
+  EXPECT_EQ(variants->find(extra), nullptr) << "every page shows a copy this frame";
+
+  variants->beginFrame();
+  for (size_t i = 1; i < keys.size(); ++i) variants->find(keys[i]);  // all but the first, used longest ago
+  ASSERT_NE(variants->find(extra), nullptr);
+  EXPECT_FALSE(variants->has(keys[0]));
+  for (size_t i = 1; i < keys.size(); ++i) EXPECT_TRUE(variants->has(keys[i]));
+  EXPECT_EQ(variants->pages().pages(), SdlCopyPages::kLargePages) << "no page beyond them";
 }
 
-// Tinted copies blend several times slower on the software renderer, so the tint goes into the
-// copy's pixels and the copy is drawn plain.
-TEST_F(VariantFixture, ATintedCopyCarriesTheTintInItsPixels) {
-  const Color orange{1, 0.5f, 0, 0.5f};
-  const auto key = SdlVariantCache::keyFor(image, 10, 6, 0, false, false, orange);
-  EXPECT_NE(key, SdlVariantCache::keyFor(image, 10, 6, 0, false, false));
-  variants->find(key);
+// Small copies unused for a while leave no single place a large one fits: their whole page is
+// emptied for it, unless one of them is in use this frame.
+TEST_F(VariantFixture, APageOfSmallCopiesIsEmptiedForALargeOneOnceNoneIsInUse) {
+  std::vector<SdlVariantCache::Key> small;
+  for (int i = 0; i < 12; ++i) small.push_back(SdlVariantCache::keyFor(image, 300 + i, 300, 0, false, false));
+  const auto large = [&](int i) {
+    return SdlVariantCache::keyFor(image, SdlCopyPages::kLargeWidth - i, SdlCopyPages::kLargeHeight - 8, 0, false, false);
+  };
+  for (const auto& key : small) variants->find(key);
   variants->beginFrame();
-  const SdlPicture* made = variants->find(key);
-  ASSERT_NE(made, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  const SDL_Rect at{0, 0, made->width, made->height};
-  SDL_RenderCopy(renderer, made->texture, nullptr, &at);
-  Uint8 rgba[4] = {};
-  const SDL_Rect pixel{5, 3, 1, 1};
-  ASSERT_EQ(SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
-  EXPECT_NEAR(rgba[0], 128, 2) << "white at half its alpha over black";
-  EXPECT_NEAR(rgba[1], 64, 2);
-  EXPECT_EQ(rgba[2], 0);
+  for (const auto& key : small) ASSERT_NE(variants->find(key), nullptr);
+  for (int i = 1; i < SdlCopyPages::kLargePages; ++i) {  // the other pages full of large ones
+    variants->find(large(i));
+    variants->beginFrame();
+    ASSERT_NE(variants->find(large(i)), nullptr);
+  }
+  variants->find(large(0));
+  variants->beginFrame();
+  for (int i = 1; i < SdlCopyPages::kLargePages; ++i) variants->find(large(i));
+  variants->find(small[5]);
+  EXPECT_EQ(variants->find(large(0)), nullptr) << "a small copy on the page is in use";
+  variants->beginFrame();
+  for (int i = 1; i < SdlCopyPages::kLargePages; ++i) variants->find(large(i));
+  ASSERT_NE(variants->find(large(0)), nullptr);
+  for (const auto& key : small) EXPECT_FALSE(variants->has(key));
+  EXPECT_EQ(variants->size(), size_t(SdlCopyPages::kLargePages));
 }
 
 // The corners of the 10 x 6 picture sit 5.8 pixels out: a pixel there is about 9.8 degrees.

@@ -116,8 +116,8 @@ void Renderer::render() {
   refreshCaches();
   // Pictures let go (a room left behind, copies of its poses, their makings) leave their pages
   // with the C library otherwise: given back after a release and every ten seconds.
-  const bool textureGone = textures_->beginFrame();
-  if (variants_->beginFrame() || textureGone || ++framesSinceGiveBack_ >= kGiveBackFrames) {
+  variants_->beginFrame();
+  if (textures_->beginFrame() || ++framesSinceGiveBack_ >= kGiveBackFrames) {
     giveBackFreedMemory();
     framesSinceGiveBack_ = 0;
   }

@@ -83,11 +83,11 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
 // Only the tint's colour goes into the copy's pixels; its alpha fades the copy as it is drawn,
 // so a picture fading in or out (a mote of dust, a closing panel) keeps one copy. An upright
 // copy of an opaque picture stays opaque and fades on the blitter's fast one-alpha path.
-SdlVariantCache::Key SdlPainter::variantKey(const RasterImage& image, float angle, int width, int height, bool flipX,
+SdlVariantCache::Key SdlPainter::variantKey(const SdlPicture& picture, float angle, int width, int height, bool flipX,
                                             bool flipY, Color tint) {
   const bool fade = tint.a < 1;
   const Color baked = fade ? Color{tint.r, tint.g, tint.b, 1} : tint;
-  return SdlVariantCache::keyFor(image, width, height, angle, flipX, flipY, baked, fade);
+  return SdlVariantCache::keyFor(*picture.image, width, height, angle, flipX, flipY, baked, fade, picture.opaque);
 }
 
 bool SdlPainter::scaledBySdl(const SdlDrawCommand& c) const {
@@ -96,7 +96,7 @@ bool SdlPainter::scaledBySdl(const SdlDrawCommand& c) const {
   const bool flipV = c.flipY != c.quad.mirrored;
   const long width = std::lround((c.part.u1 - c.part.u0) * c.quad.size.x);
   const long height = std::lround((c.part.v1 - c.part.v0) * c.quad.size.y);
-  if (!c.hasSource && variants_.has(variantKey(*c.picture.image, c.quad.angle, int(width), int(height), c.flipX, flipV,
+  if (!c.hasSource && variants_.has(variantKey(c.picture, c.quad.angle, int(width), int(height), c.flipX, flipV,
                                                 c.color)))
     return false;
   return !c.flipX && !flipV;  // mirrored, it is turned by our own sampler
@@ -106,17 +106,16 @@ bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, 
                              int height, bool flipX, bool flipY, Color tint) const {
   if (width <= 0 || height <= 0) return false;
   const bool fade = tint.a < 1;
-  const SdlPicture* variant = variants_.find(variantKey(*picture.image, quad.angle, width, height, flipX, flipY, tint));
-  if (!variant || !*variant) return false;
+  const SdlVariantCache::Copy* copy = variants_.find(variantKey(picture, quad.angle, width, height, flipX, flipY, tint));
+  if (!copy) return false;
   // The part's own centre, turned with the quad about the quad's centre.
   const float radians = quad.angle * std::numbers::pi_v<float> / 180;
   const float dx = dst.x + dst.w / 2 - quad.center.x, dy = dst.y + dst.h / 2 - quad.center.y;
   const float cx = quad.center.x + dx * std::cos(radians) - dy * std::sin(radians);
   const float cy = quad.center.y + dx * std::sin(radians) + dy * std::cos(radians);
-  applyTint(*variant, {1, 1, 1, fade ? tint.a : 1});  // the rest of the tint is in the copy
-  const SDL_Rect exact{int(std::lround(cx - float(variant->width) / 2)), int(std::lround(cy - float(variant->height) / 2)),
-                       variant->width, variant->height};
-  SDL_RenderCopy(renderer_, variant->texture, nullptr, &exact);
+  // The rest of the tint is in the copy.
+  variants_.draw(*copy, int(std::lround(cx - float(copy->width()) / 2)), int(std::lround(cy - float(copy->height()) / 2)),
+                 fade ? tint.a : 1);
   return true;
 }
 

@@ -42,6 +42,9 @@ public:
   bool beginFrame();
   void clear();
   size_t size() const { return pictures_.size(); }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The format an opaque picture to be faded is best uploaded in.
+  Uint32 fadeFormat() const { return fadeFormat_; }
 
 private:
   struct Entry {

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlVariantCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -28,93 +29,198 @@ std::uint32_t packed(Color c) {
          std::uint32_t(channelByte(c.b)) << 8 | channelByte(c.a);
 }
 
-// The straight pixels as drawing them with that tint shows them.
-void bake(RasterImage& image, std::uint32_t tint) {
-  if (tint == 0xffffffff) return;
-  const std::uint32_t factor[4] = {tint >> 24, tint >> 16 & 0xff, tint >> 8 & 0xff, tint & 0xff};
-  for (size_t i = 0; i < image.rgba.size(); ++i)
-    image.rgba[i] = std::uint8_t((image.rgba[i] * factor[i % 4] + 127) / 255);
+Color unpacked(std::uint32_t c) {
+  return {float(c >> 24) / 255, float(c >> 16 & 0xff) / 255, float(c >> 8 & 0xff) / 255, float(c & 0xff) / 255};
+}
+
+// Bilinear sampling skips source pixels when shrinking by more than half.
+bool shrinksPastHalf(const RasterImage& image, const SdlVariantCache::Key& key) {
+  return (image.width > 1 && float(key.width) < 0.5f * float(image.width)) ||
+         (image.height > 1 && float(key.height) < 0.5f * float(image.height));
+}
+
+// The whole image placed centred in a window that size, as drawn at the key's size and angle.
+TurnedPlacement centred(const RasterImage& image, float width, float height, const PixelWindow& out, float degrees) {
+  TurnedPlacement placement;
+  placement.sourceWidth = image.width;
+  placement.sourceHeight = image.height;
+  placement.x = (float(out.width) - width) / 2;
+  placement.y = (float(out.height) - height) / 2;
+  placement.width = width;
+  placement.height = height;
+  placement.pivot = {float(out.width) / 2, float(out.height) / 2};
+  placement.degrees = degrees;
+  return placement;
 }
 }  // namespace
 
-size_t SdlVariantCache::KeyHash::operator()(const Key& k) const {
+SdlVariantCache::SdlVariantCache(SdlTextureCache& textures) : pages_(textures.renderer(), textures.fadeFormat()) {}
+
+size_t SdlVariantCache::hashOf(const Key& k) {
   size_t h = std::hash<const void*>()(k.image);
-  for (int part : {k.width, k.height, k.turn, int(k.flipX) | int(k.flipY) << 1})
+  for (int part : {k.width, k.height, k.turn, int(k.flipX) | int(k.flipY) << 1 | int(k.opaque) << 2})
     h = h * 1000003u ^ std::hash<int>()(part);
-  return (h * 1000003u ^ std::hash<std::uint32_t>()(k.tint)) * 2 + size_t(k.toFade);
+  h = (h * 1000003u ^ std::hash<std::uint32_t>()(k.tint)) * 2 + size_t(k.toFade);
+  return h ^ (h >> 29);  // the table takes the low bits
 }
 
 SdlVariantCache::Key SdlVariantCache::keyFor(const RasterImage& image, int width, int height, float degrees,
-                                             bool flipX, bool flipY, Color tint, bool toFade) {
+                                             bool flipX, bool flipY, Color tint, bool toFade, bool opaque) {
   const int steps = stepsPerTurn(width, height);
   int turn = int(std::lround(degrees / turnStep(width, height))) % steps;
   if (turn < 0) turn += steps;
-  return {&image, width, height, turn, flipX, flipY, packed(tint), toFade};
+  return {&image, width, height, turn, flipX, flipY, packed(tint), toFade, opaque};
 }
 
-const SdlPicture* SdlVariantCache::find(const Key& key) {
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.picture;
+float SdlVariantCache::degreesOf(const Key& key) { return float(key.turn) * turnStep(key.width, key.height); }
+
+// An upright copy of an opaque picture is opaque; a turned one has clear corners.
+SdlCopyPages::Kind SdlVariantCache::kindOf(const Key& key) {
+  const bool opaque = key.opaque && key.turn == 0 && (key.tint & 0xff) == 0xff;
+  if (key.toFade) return opaque ? SdlCopyPages::Kind::FadedOpaque : SdlCopyPages::Kind::Faded;
+  return opaque ? SdlCopyPages::Kind::Opaque : SdlCopyPages::Kind::Blended;
+}
+
+size_t SdlVariantCache::lookup(const Key& key, size_t hash) const {
+  for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+    const Slot& slot = slots_[i];
+    if (!slot.used) return kNone;
+    if (slot.hash == hash && slot.key == key) return i;
   }
-  if (!seenBefore(key)) return nullptr;
-  // A copy never pushes out one in use: poses that do not fit (a long busy animation) are drawn
-  // directly rather than made and dropped again and again, an allocation each time.
-  if (bytes_ + bytesOf(key) > kBudgetBytes) return nullptr;
-  return make(key);
 }
 
-bool SdlVariantCache::seenBefore(const Key& key) {
-  const size_t hash = KeyHash()(key);
+const SdlVariantCache::Copy* SdlVariantCache::find(const Key& key) {
+  const size_t hash = hashOf(key);
+  if (const size_t at = lookup(key, hash); at != kNone) {
+    slots_[at].lastUsed = frame_;
+    return &slots_[at].copy;
+  }
+  if (!seenBefore(hash)) return nullptr;
+  return make(key, hash);
+}
+
+bool SdlVariantCache::seenBefore(size_t hash) {
   Sighting& sighting = sightings_[hash % kSightings];
   const bool seen = sighting.hash == hash && sighting.frame > 0 && frame_ - sighting.frame <= kUnusedFrames;
   sighting = {hash, frame_};
   return seen;
 }
 
-float SdlVariantCache::degreesOf(const Key& key) { return float(key.turn) * turnStep(key.width, key.height); }
-
-size_t SdlVariantCache::bytesOf(const Key& key) {
+const SdlVariantCache::Copy* SdlVariantCache::make(const Key& key, size_t hash) {
   const auto [width, height] = RasterTransform::turnedSize({float(key.width), float(key.height)}, degreesOf(key));
-  return size_t(width) * size_t(height) * 4;
+  const SdlCopyPages::Kind kind = kindOf(key);
+  if (!SdlCopyPages::fits(kind, width, height)) return nullptr;
+  if (count_ == kCopies) {
+    const size_t oldest = oldestUnused(kind, 0, 0);
+    if (oldest == kNone) return nullptr;
+    drop(oldest);
+  }
+  const SdlCopyPages::Place place = room(kind, width, height);
+  if (!place) return nullptr;
+  if (!paint(key, place)) {
+    pages_.free(place);
+    return nullptr;
+  }
+  size_t at = hash & (kSlots - 1);
+  while (slots_[at].used) at = (at + 1) & (kSlots - 1);
+  const bool opaque = kind == SdlCopyPages::Kind::Opaque || kind == SdlCopyPages::Kind::FadedOpaque;
+  slots_[at] = {key, {place, opaque}, hash, frame_, true};
+  ++count_;
+  return &slots_[at].copy;
 }
 
-const SdlPicture* SdlVariantCache::make(const Key& key) {
-  const float degrees = degreesOf(key);
+// The picture's pixels drawn as the key shows them, straight into the copy's place on its page.
+bool SdlVariantCache::paint(const Key& key, const SdlCopyPages::Place& place) {
   // The source's pixels, made again if they went with its upload (they then stay, for its next poses).
   const RasterImage& source = SvgRasterizer::shared().pixels(*key.image);
-  auto image = std::make_unique<RasterImage>(RasterTransform::turned(
-      source, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY));
-  bake(*image, key.tint);
-  const SdlPicture& picture = textures_.get(*image, key.toFade);
-  // The upload holds the pixels now: the copy's own go, halving what a copy costs. Swapped
-  // out, not assigned `{}`: that only empties the vector and keeps its block.
-  const size_t bytes = image->rgba.size();
-  std::vector<std::uint8_t>().swap(image->rgba);
-  bytes_ += bytes;
-  entries_[key] = Entry{std::move(image), &picture, frame_, bytes};
-  return &picture;
-}
-
-bool SdlVariantCache::beginFrame() {
-  ++frame_;
-  if (frame_ % 30 != 0 || bytes_ <= kKeptBytes) return false;
-  const size_t before = bytes_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kUnusedFrames) drop(it++);
-    else ++it;
+  if (source.width <= 0 || source.height <= 0 || source.rgba.empty()) return false;
+  PixelWindow out;
+  if (!pages_.lock(place, out)) return false;
+  const float degrees = degreesOf(key);
+  if (shrinksPastHalf(source, key)) {
+    // Halved first, as turned() does: made apart (an allocation, for such copies only), then
+    // copied 1:1 with the tint.
+    const RasterImage made =
+        RasterTransform::turned(source, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY);
+    TurnedPlacement placement = centred(made, float(made.width), float(made.height), out, 0);
+    placement.tint = unpacked(key.tint);
+    RasterTransform::drawTurned(made, placement, out);
+  } else {
+    TurnedPlacement placement = centred(source, float(key.width), float(key.height), out, degrees);
+    placement.flipX = key.flipX;
+    placement.flipY = key.flipY;
+    placement.tint = unpacked(key.tint);
+    RasterTransform::drawTurned(source, placement, out);
   }
-  return bytes_ < before;
+  pages_.unlock(place);
+  return true;
 }
 
-void SdlVariantCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
-  bytes_ -= it->second.bytes;
-  textures_.release(*it->second.image);
-  entries_.erase(it);
+SdlCopyPages::Place SdlVariantCache::room(SdlCopyPages::Kind kind, int width, int height) {
+  if (SdlCopyPages::Place place = pages_.place(kind, width, height)) return place;
+  if (const size_t oldest = oldestUnused(kind, width, height); oldest != kNone) {
+    drop(oldest);
+    if (SdlCopyPages::Place place = pages_.place(kind, width, height)) return place;
+  }
+  // Room left in pieces too small: a whole page goes, one none of whose copies this frame shows.
+  const int page = stalestPage(kind);
+  if (page < 0) return {};
+  for (size_t i = 0; i < kSlots;) {
+    if (slots_[i].used && slots_[i].copy.place.page == page) drop(i);  // a later copy may move here
+    else ++i;
+  }
+  pages_.reset(page);
+  return pages_.place(kind, width, height);
+}
+
+// The copy of that kind unused longest, not used this frame, whose place would take a copy
+// that large (0 x 0: any); kNone when there is none.
+size_t SdlVariantCache::oldestUnused(SdlCopyPages::Kind kind, int width, int height) const {
+  size_t oldest = kNone;
+  for (size_t i = 0; i < kSlots; ++i) {
+    const Slot& slot = slots_[i];
+    if (!slot.used || slot.lastUsed >= frame_ || pages_.kindOf(slot.copy.place.page) != kind) continue;
+    if (width > 0 && !pages_.couldTake(slot.copy.place, width, height)) continue;
+    if (oldest == kNone || slot.lastUsed < slots_[oldest].lastUsed) oldest = i;
+  }
+  return oldest;
+}
+
+// The made page of that kind whose latest use is longest ago, none of it used this frame; -1
+// when every such page shows a copy this frame.
+int SdlVariantCache::stalestPage(SdlCopyPages::Kind kind) const {
+  std::array<std::uint64_t, SdlCopyPages::kPages> latest{};
+  for (const Slot& slot : slots_)
+    if (slot.used) latest[size_t(slot.copy.place.page)] = std::max(latest[size_t(slot.copy.place.page)], slot.lastUsed);
+  int stalest = -1;
+  for (int page = 0; page < SdlCopyPages::kPages; ++page) {
+    if (!pages_.made(page) || pages_.kindOf(page) != kind || latest[size_t(page)] >= frame_) continue;
+    if (stalest < 0 || latest[size_t(page)] < latest[size_t(stalest)]) stalest = page;
+  }
+  return stalest;
+}
+
+// Emptied, and the slots after it moved back over it, so that lookups need no markers of
+// removed copies.
+void SdlVariantCache::drop(size_t slot) {
+  pages_.free(slots_[slot].copy.place);
+  --count_;
+  size_t hole = slot;
+  for (size_t i = (hole + 1) & (kSlots - 1); slots_[i].used; i = (i + 1) & (kSlots - 1)) {
+    const size_t home = slots_[i].hash & (kSlots - 1);
+    // Stays where it is when its home lies after the hole, up to it (cyclically).
+    const bool stays = hole <= i ? (home > hole && home <= i) : (home > hole || home <= i);
+    if (stays) continue;
+    slots_[hole] = slots_[i];
+    hole = i;
+  }
+  slots_[hole].used = false;
 }
 
 void SdlVariantCache::clear() {
-  while (!entries_.empty()) drop(entries_.begin());
+  for (Slot& slot : slots_) slot.used = false;
+  count_ = 0;
+  pages_.resetAll();
   std::fill(sightings_.begin(), sightings_.end(), Sighting{});
 }
 

@@ -1,0 +1,81 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+
+#include "engine/render/RasterTransform.h"
+#include "engine/render/ShelfPacker.h"
+
+namespace engine {
+
+// A few streaming textures kept for the renderer's life, each a page of ready copies packed on
+// shelves: a copy is drawn straight into its page's pixels and copied 1:1 from its rectangle,
+// so making, using and dropping copies allocates nothing once the pages exist.
+//
+// SDL's software blitter remakes a texture's blit mapping (an allocation) whenever the
+// texture's blend mode changes or its alpha modulation is switched on or off between copies:
+// copies drawn a different way live on pages of their own kind, each set up once.
+class SdlCopyPages {
+public:
+  enum class Kind {
+    Blended,      // with alpha, blended
+    Opaque,       // copied without blending
+    Faded,        // with alpha, blended, faded as drawn
+    FadedOpaque,  // no alpha channel, faded as drawn: the software blitter fades those fastest
+  };
+  struct Place {
+    int page = -1;
+    ShelfPacker::Area area;
+    explicit operator bool() const { return page >= 0; }
+  };
+
+  // The pages of the common kind; the others are rarer (a fading picture, an opaque one
+  // stretched) and get smaller ones.
+  static constexpr int kLargeWidth = 2048, kLargeHeight = 1024;
+  static constexpr int kSmallWidth = 1024, kSmallHeight = 512;
+  static constexpr int kLargePages = 3, kSmallPages = 3;
+  static constexpr int kPages = kLargePages + kSmallPages;
+
+  SdlCopyPages(SDL_Renderer* renderer, Uint32 fadeFormat) : renderer_(renderer), fadeFormat_(fadeFormat) {}
+  ~SdlCopyPages();
+  SdlCopyPages(const SdlCopyPages&) = delete;
+  SdlCopyPages& operator=(const SdlCopyPages&) = delete;
+
+  // Whether a copy that large can ever have a page of that kind.
+  static bool fits(Kind kind, int width, int height);
+  // Room on a page of that kind, a page made when all of them are full and there may be
+  // another; an empty place when there is none.
+  Place place(Kind kind, int width, int height);
+  void free(const Place& place);
+  // Whether freeing that place leaves room for a copy that large.
+  bool couldTake(const Place& place, int width, int height) const;
+  // Empties a page; its texture stays.
+  void reset(int page);
+  void resetAll();
+  bool made(int page) const { return pages_[size_t(page)].texture != nullptr; }
+  Kind kindOf(int page) const { return pages_[size_t(page)].kind; }
+  // The place's pixels to draw into, or false. Unlock before drawing anything from the page.
+  bool lock(const Place& place, PixelWindow& out);
+  void unlock(const Place& place);
+  // The copy at `place` drawn 1:1 at (x, y), faded by `alpha` where its page fades.
+  void draw(const Place& place, int x, int y, float alpha);
+  // Pages made so far, and their pixel bytes.
+  int pages() const;
+  size_t bytes() const;
+
+private:
+  struct Page {
+    SDL_Texture* texture = nullptr;
+    Kind kind = Kind::Blended;
+    ShelfPacker packer{0, 0};
+    std::array<int, 4> order{0, 1, 2, 3};
+  };
+  bool make(Page& page, Kind kind);
+
+  SDL_Renderer* renderer_;
+  Uint32 fadeFormat_;
+  std::array<Page, kPages> pages_;
+};
+
+}  // namespace engine
