@@ -53,11 +53,11 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, size_t keptBytes)
   fadeFormat_ = alphalessOutputFormat(renderer, info);
 }
 
-const SdlPicture& SdlTextureCache::get(const RasterImage& image, bool toFade) {
+const SdlPicture& SdlTextureCache::get(const RasterImage& image, bool toFade, bool keepPixels) {
   auto it = pictures_.find(&image);
   if (it == pictures_.end()) {
     Entry entry;
-    entry.picture = upload(image, toFade, entry.remakableBytes);
+    entry.picture = upload(image, toFade, keepPixels, entry.remakableBytes);
     remakableBytes_ += entry.remakableBytes;
     it = pictures_.emplace(&image, entry).first;
   }
@@ -65,7 +65,7 @@ const SdlPicture& SdlTextureCache::get(const RasterImage& image, bool toFade) {
   return it->second.picture;
 }
 
-SdlPicture SdlTextureCache::upload(const RasterImage& given, bool toFade, size_t& remakableBytes) {
+SdlPicture SdlTextureCache::upload(const RasterImage& given, bool toFade, bool keepPixels, size_t& remakableBytes) {
   // Its pixels may have gone with an earlier upload (to a renderer since replaced).
   SvgRasterizer& rasterizer = SvgRasterizer::shared();
   const RasterImage& image = rasterizer.pixels(given);
@@ -82,7 +82,7 @@ SdlPicture SdlTextureCache::upload(const RasterImage& given, bool toFade, size_t
   }
   SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // The texture holds the pixels now; a picture drawn turned or stretched asks for them again.
-  if (rasterizer.dropPixels(image)) remakableBytes = size_t(image.width) * size_t(image.height) * 4;
+  if (!keepPixels && rasterizer.dropPixels(image)) remakableBytes = size_t(image.width) * size_t(image.height) * 4;
   return picture;
 }
 

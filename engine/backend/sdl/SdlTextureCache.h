@@ -35,7 +35,9 @@ public:
 
   // Empty (logged once per image) when SDL refuses the upload. `toFade`: the first upload of
   // an opaque image goes without an alpha channel when the output has such a format.
-  const SdlPicture& get(const RasterImage& image, bool toFade = false);
+  // `keepPixels`: the rasteriser keeps the first upload's pixels, for a picture about to be
+  // drawn stretched or turned (its ready copies are made from them), and the upload stays.
+  const SdlPicture& get(const RasterImage& image, bool toFade = false, bool keepPixels = false);
   // Drops the upload of an image that is going away.
   void release(const RasterImage& image);
   // Once a frame, before the frame asks for its pictures; true when it let uploads go.
@@ -52,7 +54,7 @@ private:
     std::uint64_t lastUsed = 0;
     size_t remakableBytes = 0;  // 0: not to be let go (the rasteriser cannot make it again)
   };
-  SdlPicture upload(const RasterImage& image, bool toFade, size_t& remakableBytes);
+  SdlPicture upload(const RasterImage& image, bool toFade, bool keepPixels, size_t& remakableBytes);
   void drop(std::unordered_map<const RasterImage*, Entry>::iterator it);
   bool convertInto(SDL_Texture* texture, const RasterImage& image, Uint32 format);
 

@@ -66,8 +66,9 @@ bool SdlWorldPainter::coversOutput(const WorldRenderer& renderer, int width, int
 }
 
 void SdlWorldPainter::draw(const SpriteRenderer& sprite) {
+  // Pictures the sprite may switch to, ready to be drawn any way: their pixels stay for their ready copies.
   for (const Picture& other : sprite.alternatives())
-    if (const RasterImage* image = other.raster(rasterScale_)) textures_.get(*image);
+    if (const RasterImage* image = other.raster(rasterScale_)) textures_.get(*image, false, true);
   if (sprite.sprite().empty()) return;
   const ScreenQuad frame = projection_->quad(sprite.transform(), {0, 0}, sprite.size());
   drawPicture(sprite.sprite(), rasterScale_, frame, sprite.flipX(), sprite.flipY(), sprite.color());
