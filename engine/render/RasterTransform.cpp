@@ -42,9 +42,9 @@ const std::uint8_t* at(const RasterImage& image, int x, int y) {
   return image.rgba.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 4;
 }
 
-// Half as wide and/or half as high, each new pixel the average of the two or four it covers.
-RasterImage halved(const RasterImage& image, bool acrossX, bool acrossY) {
-  RasterImage out;
+// Half as wide and/or half as high, each new pixel the average of the two or four it covers;
+// into `out`, whose storage is reused.
+void halve(const RasterImage& image, bool acrossX, bool acrossY, RasterImage& out) {
   out.width = acrossX ? (image.width + 1) / 2 : image.width;
   out.height = acrossY ? (image.height + 1) / 2 : image.height;
   out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
@@ -59,7 +59,6 @@ RasterImage halved(const RasterImage& image, bool acrossX, bool acrossY) {
                   weight);
       sum.store(out.rgba.data() + (size_t(y) * size_t(out.width) + size_t(x)) * 4);
     }
-  return out;
 }
 
 // Straight-alpha pixels put down over opaque ones, each channel rounded to the nearest of
@@ -82,6 +81,16 @@ void blendOver(const std::uint8_t* from, std::uint8_t* onto, int count, int alph
 }
 }  // namespace
 
+const RasterImage& RasterTransform::halvedFor(const RasterImage& image, Vec2 size, std::array<RasterImage, 2>& kept) {
+  const auto shrinks = [](float wanted, int pixels) { return pixels > 1 && wanted < 0.5f * float(pixels); };
+  const RasterImage* source = &image;
+  for (size_t next = 0; shrinks(size.x, source->width) || shrinks(size.y, source->height); next ^= 1) {
+    halve(*source, shrinks(size.x, source->width), shrinks(size.y, source->height), kept[next]);
+    source = &kept[next];
+  }
+  return *source;
+}
+
 std::pair<int, int> RasterTransform::turnedSize(Vec2 size, float degrees) {
   const float radians = degrees * std::numbers::pi_v<float> / 180;
   const float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
@@ -97,14 +106,8 @@ RasterImage RasterTransform::turned(const RasterImage& image, Vec2 size, float d
   std::tie(out.width, out.height) = turnedSize(size, degrees);
   out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
 
-  // Bilinear sampling skips source pixels when shrinking by more than half: halve first.
-  RasterImage smaller;
-  const RasterImage* source = &image;
-  const auto shrinks = [](float wanted, int pixels) { return pixels > 1 && wanted < 0.5f * float(pixels); };
-  while (shrinks(size.x, source->width) || shrinks(size.y, source->height)) {
-    smaller = halved(*source, shrinks(size.x, source->width), shrinks(size.y, source->height));
-    source = &smaller;
-  }
+  std::array<RasterImage, 2> halves;
+  const RasterImage* source = &halvedFor(image, size, halves);
   TurnedPlacement placement;
   placement.sourceWidth = source->width;
   placement.sourceHeight = source->height;

@@ -46,6 +46,11 @@ public:
   // box, whole pixels, with the turned picture's centre at its centre; bounds and scale are
   // left as they were (they describe the picture, not the turn).
   static RasterImage turned(const RasterImage& image, Vec2 size, float degrees, bool flipX, bool flipY);
+  // Bilinear sampling skips source pixels when shrinking by more than half: the image halved
+  // (each pixel the average of those it covers) until drawn at `size` it skips none. The image
+  // itself when it needs no halving, else one of `kept`, whose storage is reused: a caller
+  // that keeps them allocates only for a larger picture than before.
+  static const RasterImage& halvedFor(const RasterImage& image, Vec2 size, std::array<RasterImage, 2>& kept);
   // The whole pixels of that turned bounding box, width then height.
   static std::pair<int, int> turnedSize(Vec2 size, float degrees);
   // Every pixel of `out` as the placed picture covers it, straight alpha, clear where it does

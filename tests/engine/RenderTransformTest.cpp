@@ -198,4 +198,24 @@ TEST(RenderTransform, SeeThroughEdgesKeepTheirColour) {
   }
 }
 
+// A picture shrunk to an eighth is halved twice, through both kept buffers; halving
+// the same picture again reuses their storage instead of making new.
+TEST(RenderTransform, HalvingForAShrunkDrawingReusesTheKeptBuffers) {
+  RasterImage big;
+  big.width = 64;
+  big.height = 32;
+  big.rgba.assign(64 * 32 * 4, 200);
+  std::array<RasterImage, 2> kept;
+  EXPECT_EQ(&RasterTransform::halvedFor(big, {40, 20}, kept), &big) << "shrunk by less than half: as it is";
+  const RasterImage& first = RasterTransform::halvedFor(big, {8, 4}, kept);
+  EXPECT_EQ(first.width, 16) << "halved while 8 is less than half of it";
+  EXPECT_EQ(first.height, 8);
+  expectNearPixel(first, 3, 3, {200, 200, 200, 200});
+  const std::uint8_t* storage[2] = {kept[0].rgba.data(), kept[1].rgba.data()};
+  const RasterImage& again = RasterTransform::halvedFor(big, {8, 4}, kept);
+  EXPECT_EQ(&again, &first);
+  EXPECT_EQ(kept[0].rgba.data(), storage[0]);
+  EXPECT_EQ(kept[1].rgba.data(), storage[1]);
+}
+
 }  // namespace

@@ -33,12 +33,6 @@ Color unpacked(std::uint32_t c) {
   return {float(c >> 24) / 255, float(c >> 16 & 0xff) / 255, float(c >> 8 & 0xff) / 255, float(c & 0xff) / 255};
 }
 
-// Bilinear sampling skips source pixels when shrinking by more than half.
-bool shrinksPastHalf(const RasterImage& image, const SdlVariantCache::Key& key) {
-  return (image.width > 1 && float(key.width) < 0.5f * float(image.width)) ||
-         (image.height > 1 && float(key.height) < 0.5f * float(image.height));
-}
-
 // The whole image placed centred in a window that size, as drawn at the key's size and angle.
 TurnedPlacement centred(const RasterImage& image, float width, float height, const PixelWindow& out, float degrees) {
   TurnedPlacement placement;
@@ -136,22 +130,12 @@ bool SdlVariantCache::paint(const Key& key, const SdlCopyPages::Place& place) {
   if (source.width <= 0 || source.height <= 0 || source.rgba.empty()) return false;
   PixelWindow out;
   if (!pages_.lock(place, out)) return false;
-  const float degrees = degreesOf(key);
-  if (shrinksPastHalf(source, key)) {
-    // Halved first, as turned() does: made apart (an allocation, for such copies only), then
-    // copied 1:1 with the tint.
-    const RasterImage made =
-        RasterTransform::turned(source, {float(key.width), float(key.height)}, degrees, key.flipX, key.flipY);
-    TurnedPlacement placement = centred(made, float(made.width), float(made.height), out, 0);
-    placement.tint = unpacked(key.tint);
-    RasterTransform::drawTurned(made, placement, out);
-  } else {
-    TurnedPlacement placement = centred(source, float(key.width), float(key.height), out, degrees);
-    placement.flipX = key.flipX;
-    placement.flipY = key.flipY;
-    placement.tint = unpacked(key.tint);
-    RasterTransform::drawTurned(source, placement, out);
-  }
+  const RasterImage& from = RasterTransform::halvedFor(source, {float(key.width), float(key.height)}, halves_);
+  TurnedPlacement placement = centred(from, float(key.width), float(key.height), out, degreesOf(key));
+  placement.flipX = key.flipX;
+  placement.flipY = key.flipY;
+  placement.tint = unpacked(key.tint);
+  RasterTransform::drawTurned(from, placement, out);
   pages_.unlock(place);
   return true;
 }

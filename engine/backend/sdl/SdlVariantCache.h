@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -101,6 +102,8 @@ private:
   bool seenBefore(size_t hash);
 
   SdlCopyPages pages_;
+  // A picture shrunk past half is halved first, here: their storage stays for the next.
+  std::array<RasterImage, 2> halves_;
   std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
   size_t count_ = 0;
   std::vector<Sighting> sightings_ = std::vector<Sighting>(kSightings);
