@@ -189,6 +189,34 @@ TEST_F(VariantFixture, APictureBlownUpPastAPageIsDrawnDirectly) {
   EXPECT_EQ(variants->size(), 0u);
 }
 
+// A background stretched over a tall window is larger than the shared pages: it gets a page of
+// its own size, which a later large copy takes over once it is unused, made again only to grow.
+TEST_F(VariantFixture, ACopyLargerThanTheSharedPagesGetsAPageOfItsOwn) {
+  const auto tall = [&](int height) { return SdlVariantCache::keyFor(image, 1080, height, 0, false, false); };
+  const auto made = [&](const SdlVariantCache::Key& key) {
+    variants->find(key);
+    variants->beginFrame();
+    return variants->find(key);
+  };
+  const SdlVariantCache::Copy* first = made(tall(1900));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(SdlCopyPages::own(first->place.page));
+  const int page = first->place.page;
+  constexpr size_t kPage = size_t(1088) * 1920 * 4;  // in steps of 64 pixels
+  EXPECT_EQ(variants->pages().bytes(), kPage);
+  ASSERT_NE(made(tall(1910)), nullptr) << "the second own page";
+  variants->beginFrame();
+  const SdlVariantCache::Copy* third = made(tall(1920));
+  ASSERT_NE(third, nullptr) << "in place of the copy unused longest";
+  EXPECT_FALSE(variants->has(tall(1900)));
+  EXPECT_EQ(third->place.page, page);
+  EXPECT_EQ(variants->pages().bytes(), 2 * kPage) << "no page made for it";
+  variants->beginFrame();
+  ASSERT_NE(made(tall(2000)), nullptr);
+  EXPECT_EQ(variants->pages().pages(), 2);
+  EXPECT_EQ(variants->pages().bytes(), kPage + size_t(1088) * 2048 * 4) << "grown to the larger copy";
+}
+
 // Copies as large as a page each fill every page there may be: a new one takes the place of
 // the copy unused longest, never of one used this frame.
 TEST_F(VariantFixture, AFullCacheLetsTheCopyUnusedLongestGoButNeverOneInUse) {

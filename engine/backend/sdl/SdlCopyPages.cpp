@@ -18,17 +18,23 @@ SdlCopyPages::~SdlCopyPages() {
     if (page.texture) SDL_DestroyTexture(page.texture);
 }
 
-bool SdlCopyPages::fits(Kind kind, int width, int height) {
+bool SdlCopyPages::fitsShared(Kind kind, int width, int height) {
   return large(kind) ? width <= kLargeWidth && height <= kLargeHeight : width <= kSmallWidth && height <= kSmallHeight;
 }
 
+bool SdlCopyPages::fits(Kind kind, int width, int height) {
+  return fitsShared(kind, width, height) || (width <= kOwnLimit && height <= kOwnLimit);
+}
+
 SdlCopyPages::Place SdlCopyPages::place(Kind kind, int width, int height) {
-  if (!fits(kind, width, height)) return {};
-  const int first = large(kind) ? 0 : kLargePages, last = large(kind) ? kLargePages : kPages;
+  if (width <= 0 || height <= 0) return {};
+  if (!fitsShared(kind, width, height)) return placeOwn(kind, width, height);
+  const int first = large(kind) ? 0 : kLargePages, last = large(kind) ? kLargePages : kLargePages + kSmallPages;
   for (int i = first; i < last; ++i) {
     Page& page = pages_[size_t(i)];
     if (!page.texture) {
-      if (!make(page, kind)) return {};
+      if (!make(page, kind, large(kind) ? kLargeWidth : kSmallWidth, large(kind) ? kLargeHeight : kSmallHeight))
+        return {};
     } else if (page.kind != kind) {
       continue;
     }
@@ -37,9 +43,34 @@ SdlCopyPages::Place SdlCopyPages::place(Kind kind, int width, int height) {
   return {};
 }
 
-bool SdlCopyPages::make(Page& page, Kind kind) {
+// An own page of that kind with room, else one made, else an empty one made again to fit.
+SdlCopyPages::Place SdlCopyPages::placeOwn(Kind kind, int width, int height) {
+  if (width > kOwnLimit || height > kOwnLimit) return {};
+  constexpr int first = kLargePages + kSmallPages;
+  for (int i = first; i < kPages; ++i) {
+    Page& page = pages_[size_t(i)];
+    if (page.texture && page.kind == kind)
+      if (ShelfPacker::Area area = page.packer.place(width, height)) return {i, area};
+  }
+  const auto remade = [&](int i) -> Place {
+    Page& page = pages_[size_t(i)];
+    // In steps, so that a copy a few pixels larger than the last needs no new page.
+    const auto side = [](int wanted, int had) { return std::min(kOwnLimit, (std::max(wanted, had) + 63) / 64 * 64); };
+    const int w = side(width, page.packer.width()), h = side(height, page.packer.height());
+    if (page.texture) SDL_DestroyTexture(page.texture);
+    page.texture = nullptr;
+    if (!make(page, kind, w, h)) return {};
+    return {i, page.packer.place(width, height)};
+  };
+  for (int i = first; i < kPages; ++i)
+    if (!pages_[size_t(i)].texture) return remade(i);
+  for (int i = first; i < kPages; ++i)
+    if (pages_[size_t(i)].packer.empty()) return remade(i);
+  return {};
+}
+
+bool SdlCopyPages::make(Page& page, Kind kind, int width, int height) {
   const Uint32 format = kind == Kind::FadedOpaque ? fadeFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-  const int width = large(kind) ? kLargeWidth : kSmallWidth, height = large(kind) ? kLargeHeight : kSmallHeight;
   page.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!page.texture) return false;
   Uint32 made = format;

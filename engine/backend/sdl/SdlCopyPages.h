@@ -31,11 +31,14 @@ public:
   };
 
   // The pages of the common kind; the others are rarer (a fading picture, an opaque one
-  // stretched) and get smaller ones.
+  // stretched) and get smaller ones. A copy larger than its kind's pages (a background
+  // stretched over a tall window) gets a page of its own size, up to kOwnLimit a side; such a
+  // page stays for the next large copy and is made again only for a larger one.
   static constexpr int kLargeWidth = 2048, kLargeHeight = 1024;
   static constexpr int kSmallWidth = 1024, kSmallHeight = 512;
-  static constexpr int kLargePages = 3, kSmallPages = 3;
-  static constexpr int kPages = kLargePages + kSmallPages;
+  static constexpr int kOwnLimit = 2048;
+  static constexpr int kLargePages = 3, kSmallPages = 3, kOwnPages = 2;
+  static constexpr int kPages = kLargePages + kSmallPages + kOwnPages;
 
   SdlCopyPages(SDL_Renderer* renderer, Uint32 fadeFormat) : renderer_(renderer), fadeFormat_(fadeFormat) {}
   ~SdlCopyPages();
@@ -44,6 +47,8 @@ public:
 
   // Whether a copy that large can ever have a page of that kind.
   static bool fits(Kind kind, int width, int height);
+  // Whether it fits the shared pages of its kind.
+  static bool fitsShared(Kind kind, int width, int height);
   // Room on a page of that kind, a page made when all of them are full and there may be
   // another; an empty place when there is none.
   Place place(Kind kind, int width, int height);
@@ -53,6 +58,8 @@ public:
   // Empties a page; its texture stays.
   void reset(int page);
   void resetAll();
+  // Whether a page is one of the pages of a copy's own size.
+  static bool own(int page) { return page >= kLargePages + kSmallPages; }
   bool made(int page) const { return pages_[size_t(page)].texture != nullptr; }
   Kind kindOf(int page) const { return pages_[size_t(page)].kind; }
   // The place's pixels to draw into, or false. Unlock before drawing anything from the page.
@@ -71,7 +78,8 @@ private:
     ShelfPacker packer{0, 0};
     std::array<int, 4> order{0, 1, 2, 3};
   };
-  bool make(Page& page, Kind kind);
+  Place placeOwn(Kind kind, int width, int height);
+  bool make(Page& page, Kind kind, int width, int height);
 
   SDL_Renderer* renderer_;
   Uint32 fadeFormat_;

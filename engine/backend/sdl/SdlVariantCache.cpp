@@ -105,7 +105,7 @@ const SdlVariantCache::Copy* SdlVariantCache::make(const Key& key, size_t hash) 
   const SdlCopyPages::Kind kind = kindOf(key);
   if (!SdlCopyPages::fits(kind, width, height)) return nullptr;
   if (count_ == kCopies) {
-    const size_t oldest = oldestUnused(kind, 0, 0);
+    const size_t oldest = oldestUnused(kind, 0, 0, false);
     if (oldest == kNone) return nullptr;
     drop(oldest);
   }
@@ -142,12 +142,13 @@ bool SdlVariantCache::paint(const Key& key, const SdlCopyPages::Place& place) {
 
 SdlCopyPages::Place SdlVariantCache::room(SdlCopyPages::Kind kind, int width, int height) {
   if (SdlCopyPages::Place place = pages_.place(kind, width, height)) return place;
-  if (const size_t oldest = oldestUnused(kind, width, height); oldest != kNone) {
+  const bool own = !SdlCopyPages::fitsShared(kind, width, height);
+  if (const size_t oldest = oldestUnused(kind, width, height, own); oldest != kNone) {
     drop(oldest);
     if (SdlCopyPages::Place place = pages_.place(kind, width, height)) return place;
   }
   // Room left in pieces too small: a whole page goes, one none of whose copies this frame shows.
-  const int page = stalestPage(kind);
+  const int page = stalestPage(kind, own);
   if (page < 0) return {};
   for (size_t i = 0; i < kSlots;) {
     if (slots_[i].used && slots_[i].copy.place.page == page) drop(i);  // a later copy may move here
@@ -158,27 +159,30 @@ SdlCopyPages::Place SdlVariantCache::room(SdlCopyPages::Kind kind, int width, in
 }
 
 // The copy of that kind unused longest, not used this frame, whose place would take a copy
-// that large (0 x 0: any); kNone when there is none.
-size_t SdlVariantCache::oldestUnused(SdlCopyPages::Kind kind, int width, int height) const {
+// that large (0 x 0: any), on a page of a copy's own size or a shared one; kNone when there is none.
+size_t SdlVariantCache::oldestUnused(SdlCopyPages::Kind kind, int width, int height, bool own) const {
   size_t oldest = kNone;
   for (size_t i = 0; i < kSlots; ++i) {
     const Slot& slot = slots_[i];
     if (!slot.used || slot.lastUsed >= frame_ || pages_.kindOf(slot.copy.place.page) != kind) continue;
+    if (width > 0 && SdlCopyPages::own(slot.copy.place.page) != own) continue;
     if (width > 0 && !pages_.couldTake(slot.copy.place, width, height)) continue;
     if (oldest == kNone || slot.lastUsed < slots_[oldest].lastUsed) oldest = i;
   }
   return oldest;
 }
 
-// The made page of that kind whose latest use is longest ago, none of it used this frame; -1
-// when every such page shows a copy this frame.
-int SdlVariantCache::stalestPage(SdlCopyPages::Kind kind) const {
+// The made page of that kind (of a copy's own size or shared) whose latest use is longest ago,
+// none of it used this frame; -1 when every such page shows a copy this frame.
+int SdlVariantCache::stalestPage(SdlCopyPages::Kind kind, bool own) const {
   std::array<std::uint64_t, SdlCopyPages::kPages> latest{};
   for (const Slot& slot : slots_)
     if (slot.used) latest[size_t(slot.copy.place.page)] = std::max(latest[size_t(slot.copy.place.page)], slot.lastUsed);
   int stalest = -1;
   for (int page = 0; page < SdlCopyPages::kPages; ++page) {
-    if (!pages_.made(page) || pages_.kindOf(page) != kind || latest[size_t(page)] >= frame_) continue;
+    if (!pages_.made(page) || pages_.kindOf(page) != kind || SdlCopyPages::own(page) != own ||
+        latest[size_t(page)] >= frame_)
+      continue;
     if (stalest < 0 || latest[size_t(page)] < latest[size_t(stalest)]) stalest = page;
   }
   return stalest;
