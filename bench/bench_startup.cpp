@@ -475,6 +475,10 @@ void BM_ShopFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
 
+// Frames of care before the measured ones, as for the rooms: the first sight of a pose or of as
+// many drops as the shower gets makes pixels and grows the renderer's lists once.
+constexpr int kSteadyCare = 2 * kIdleCycle;
+
 // The finger holds an apple and circles before the hungry pet's face, short of its mouth: the
 // food follows it, the head and pupils follow the food.
 void BM_FeedingDragFrame(benchmark::State& state) {
@@ -490,12 +494,16 @@ void BM_FeedingDragFrame(benchmark::State& state) {
     session.mouse(SDL_MOUSEMOTION, food + (before_mouth - food) * (float(i) / 30));
     session.frames(1);
   }
-  const long before = bench::heapAllocations();
-  for (auto _ : state) {
+  const auto circle = [&] {
     const float turn = float(++frame) * 0.1f;
     session.mouse(SDL_MOUSEMOTION, before_mouth + engine::Vec2{std::cos(turn), std::sin(turn)} * 60.f);
     session.frames(1);
-  }
+  };
+  // Steady frames: once the pet's poses while it waits for the food have all been seen (their
+  // first sight makes their pixels) and their copies made.
+  for (int i = 0; i < kSteadyCare; ++i) circle();
+  const long before = bench::heapAllocations();
+  for (auto _ : state) circle();
   countAllocations(state, before);
 }
 BENCHMARK(BM_FeedingDragFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
@@ -506,7 +514,10 @@ BENCHMARK(BM_FeedingDragFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
 void BM_FoamyShowerFrame(benchmark::State& state) {
   Session session(1080, 1920, [](engine::Prefs& prefs) { prefs.setInt("level", 10); });
   if (!careRoom(session, state, "goToWC")) return;
-  for (engine::GameObject* bubble : game::bubbles::all(session.world())) game::bubbles::showFoam(*bubble, true);
+  const auto foamAll = [&] {
+    for (engine::GameObject* bubble : game::bubbles::all(session.world())) game::bubbles::showFoam(*bubble, true);
+  };
+  foamAll();
   const engine::Vec3 pet = session.world().findAny("Character")->transform().position();
   session.mouse(SDL_MOUSEBUTTONDOWN, session.onScreen(session.world().findAny("Shower")->transform().position()));
   session.frames(1);
@@ -516,9 +527,12 @@ void BM_FoamyShowerFrame(benchmark::State& state) {
     session.mouse(SDL_MOUSEMOTION, session.onScreen(pet + engine::Vec3{x, 6, 0}));
     session.frames(1);
   };
-  for (int i = 0; i < 30; ++i) sweep();
+  for (int i = 0; i < kSteadyCare; ++i) sweep();
+  foamAll();  // the warm-up rinsed some of it
+  const int foamy = game::bubbles::foamy(session.world());
   const long before = bench::heapAllocations();
   for (auto _ : state) sweep();
+  state.counters["foamy_at_start"] = foamy;
   countAllocations(state, before);
 }
 BENCHMARK(BM_FoamyShowerFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
