@@ -22,6 +22,8 @@
 namespace game {
 namespace {
 
+// Longer than any food's id (the catalogue's longest, "food-potions-7-Strawberry-Juice", is 31).
+constexpr size_t kIdRoom = 64;
 constexpr std::string_view kEnergyPotion = "food-potions-1-Energy-Potion";
 constexpr std::string_view kHungryPotion = "food-potions-2-Hungry-Potion";
 constexpr std::string_view kMaxPotion = "food-potions-3-Max-Potion";
@@ -50,6 +52,8 @@ PlayerManager* player() { return Managers::Player(); }
 void EatFood::onStart() {
   _anim = care::petAnimator();
   if (const DatabaseManager* database = Managers::Database()) _food = &database->allFoodList();
+  // So that the first food in the mouth allocates nothing either.
+  _eatFoodID.reserve(kIdRoom);
 }
 
 void EatFood::onTriggerStay(engine::Collider& other) {
