@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/SdlCommandPool.h"
 #include "engine/backend/sdl/SdlLayerAbove.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/SdlTextCache.h"
@@ -61,6 +62,7 @@ void Renderer::attach(SDL_Renderer* renderer) {
   textures_.reset();
   sdl_ = renderer;
   if (!sdl_) return;
+  SdlCommandPool::fill(sdl_);
   SDL_RendererInfo info{};
   keepsFrames_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   textures_ = std::make_unique<SdlTextureCache>(sdl_);
