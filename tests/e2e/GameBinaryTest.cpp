@@ -1,13 +1,18 @@
 // The real program, started as a player starts it, on a data folder of its own: the start
 // button pressed once it shows, the house's frame written out, the pet saved on the way out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "Frame.h"
 #include "engine/prefs/Prefs.h"
@@ -98,4 +103,38 @@ TEST(GameBinary, TwoHeadlessRunsOnOneFolderResumeThePet) {
   const size_t at = printed.find("eat ");
   ASSERT_NE(at, std::string::npos) << printed;
   EXPECT_GE(std::stoi(printed.substr(at + 4)), 85) << "the second run goes on with the saved pet:\n" << printed;
+}
+
+// Ctrl+C in the terminal a player started the game from ends it as closing the window does:
+// the pet is saved on the way out.
+TEST(GameBinary, CtrlCEndsTheWindowedGameAndSavesThePet) {
+  support::TempDir dir;
+  dir.write("enter.txt", "click ButtonClick\n");
+  const auto data = dir.path() / "data";
+  const auto log = dir.path() / "run.log";
+  const std::string script = (dir.path() / "enter.txt").string(), folder = data.string();
+  const pid_t game = fork();
+  if (game == 0) {
+    // As a terminal's foreground program has it (a background job of a script inherits it ignored).
+    signal(SIGINT, SIG_DFL);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    dup2(out, 2);
+    execl(PC_GAME_BINARY, PC_GAME_BINARY, "--verbose", "--data-dir", folder.c_str(), "--script", script.c_str(),
+          "--window", "270x480", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(game, 0);
+  // The script has entered the house when the first frame after it is shown.
+  for (int i = 0; i < 1200 && contentsOf(log).find("First frame shown") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(game, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << contentsOf(log);
+  auto store = engine::Prefs::openFile(engine::Prefs::fileIn(data));
+  for (const char* key : {"eatValue", "timeOnSaveEpoch"}) EXPECT_TRUE(store->hasKey(key)) << key << " saved";
 }
