@@ -14,12 +14,16 @@
 #   bench/startup_times.sh build/release [runs]
 #   SDL_VIDEODRIVER=x11 DISPLAY=:53 bench/startup_times.sh build/release
 #   SKIP_MINUTE=1 bench/startup_times.sh build/release     (the start figures only)
+#   COMPARE=/tmp/old-build SKIP_MINUTE=1 bench/startup_times.sh build/release 21
+#     (the start figures of both builds, played in turns so a changing load hits both alike)
 set -euo pipefail
 
 build=${1:?usage: startup_times.sh BUILD_DIR [runs]}
 runs=${2:-9}
 game="$build/app/pocket-critter"
-[ -x "$game" ] || { echo "no $game: build the app first" >&2; exit 1; }
+games=("$game")
+[ -n "${COMPARE:-}" ] && games=("$COMPARE/app/pocket-critter" "$game")
+for each in "${games[@]}"; do [ -x "$each" ] || { echo "no $each: build the app first" >&2; exit 1; }; done
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 work=$(mktemp -d)
@@ -27,9 +31,9 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Milliseconds from exec to the logged first frame, with the picture cache in $1.
+# Milliseconds from exec to the logged first frame of game $1, with the picture cache in $2.
 first_frame_ms() {
-  local cache=$1 log="$work/log.txt" start pid shown
+  local game=$1 cache=$2 log="$work/log.txt" start pid shown
   : >"$log"
   start=$(date +%s%N)
   XDG_CACHE_HOME=$cache "$game" --verbose --data-dir "$work/data-$RANDOM$RANDOM" >/dev/null 2>"$log" &
@@ -45,11 +49,21 @@ first_frame_ms() {
   echo $(((shown - start) / 1000000))
 }
 
-for ((i = 0; i < runs; i++)); do first_frame_ms "$work/cold-$i"; done | median |
-  xargs printf 'exec to the first start-scene frame, no pictures kept (median of %s): %s ms\n' "$runs"
-first_frame_ms "$work/warm" >/dev/null
-for ((i = 0; i < runs; i++)); do first_frame_ms "$work/warm"; done | median |
-  xargs printf 'exec to the first start-scene frame, pictures kept (median of %s): %s ms\n' "$runs"
+# Each game keeps its pictures in a cache of its own; a run of each, in turns, per round.
+for g in "${!games[@]}"; do first_frame_ms "${games[g]}" "$work/warm-$g" >/dev/null; done
+for ((i = 0; i < runs; i++)); do
+  for g in "${!games[@]}"; do
+    echo "$g cold $(first_frame_ms "${games[g]}" "$work/cold-$g-$i")"
+    echo "$g kept $(first_frame_ms "${games[g]}" "$work/warm-$g")"
+  done
+done >"$work/times.txt"
+for g in "${!games[@]}"; do
+  [ ${#games[@]} -gt 1 ] && echo "${games[g]}:"
+  awk -v g="$g" '$1 == g && $2 == "cold" { print $3 }' "$work/times.txt" | median |
+    xargs printf 'exec to the first start-scene frame, no pictures kept (median of %s): %s ms\n' "$runs"
+  awk -v g="$g" '$1 == g && $2 == "kept" { print $3 }' "$work/times.txt" | median |
+    xargs printf 'exec to the first start-scene frame, pictures kept (median of %s): %s ms\n' "$runs"
+done
 
 [ "${SKIP_MINUTE:-}" = 1 ] && exit 0
 echo "click ButtonClick" >"$work/enter.txt"
