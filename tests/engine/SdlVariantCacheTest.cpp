@@ -217,18 +217,18 @@ TEST_F(VariantFixture, ACopyLargerThanTheSharedPagesGetsAPageOfItsOwn) {
   EXPECT_EQ(variants->pages().bytes(), kPage + size_t(1088) * 2048 * 4) << "grown to the larger copy";
 }
 
-// Copies as large as a page each fill every page there may be: a new one takes the place of
-// the copy unused longest, never of one used this frame.
+// Copies as large as a page each fill every page that can hold them: a new one takes the place
+// of the copy unused longest, never of one used this frame.
 TEST_F(VariantFixture, AFullCacheLetsTheCopyUnusedLongestGoButNeverOneInUse) {
   std::vector<SdlVariantCache::Key> keys;
-  for (int i = 0; i <= SdlCopyPages::kLargePages; ++i)
+  for (int i = 0; i <= SdlCopyPages::kFullLargePages; ++i)
     keys.push_back(SdlVariantCache::keyFor(image, SdlCopyPages::kLargeWidth - i, SdlCopyPages::kLargeHeight - 8, 0, false, false));
   const SdlVariantCache::Key extra = keys.back();
   keys.pop_back();
   for (const auto& key : keys) variants->find(key);
   variants->beginFrame();
   for (const auto& key : keys) ASSERT_NE(variants->find(key), nullptr);
-  EXPECT_EQ(variants->pages().pages(), SdlCopyPages::kLargePages);
+  EXPECT_EQ(variants->pages().pages(), SdlCopyPages::kFullLargePages);
   variants->find(extra);
   EXPECT_EQ(variants->find(extra), nullptr) << "every page shows a copy this frame";
 
@@ -237,7 +237,7 @@ TEST_F(VariantFixture, AFullCacheLetsTheCopyUnusedLongestGoButNeverOneInUse) {
   ASSERT_NE(variants->find(extra), nullptr);
   EXPECT_FALSE(variants->has(keys[0]));
   for (size_t i = 1; i < keys.size(); ++i) EXPECT_TRUE(variants->has(keys[i]));
-  EXPECT_EQ(variants->pages().pages(), SdlCopyPages::kLargePages) << "no page beyond them";
+  EXPECT_EQ(variants->pages().pages(), SdlCopyPages::kFullLargePages) << "no page that could not hold them";
 }
 
 // Small copies unused for a while leave no single place a large one fits: their whole page is
@@ -251,21 +251,21 @@ TEST_F(VariantFixture, APageOfSmallCopiesIsEmptiedForALargeOneOnceNoneIsInUse) {
   for (const auto& key : small) variants->find(key);
   variants->beginFrame();
   for (const auto& key : small) ASSERT_NE(variants->find(key), nullptr);
-  for (int i = 1; i < SdlCopyPages::kLargePages; ++i) {  // the other pages full of large ones
+  for (int i = 1; i < SdlCopyPages::kFullLargePages; ++i) {  // the other full pages hold large ones
     variants->find(large(i));
     variants->beginFrame();
     ASSERT_NE(variants->find(large(i)), nullptr);
   }
   variants->find(large(0));
   variants->beginFrame();
-  for (int i = 1; i < SdlCopyPages::kLargePages; ++i) variants->find(large(i));
+  for (int i = 1; i < SdlCopyPages::kFullLargePages; ++i) variants->find(large(i));
   variants->find(small[5]);
   EXPECT_EQ(variants->find(large(0)), nullptr) << "a small copy on the page is in use";
   variants->beginFrame();
-  for (int i = 1; i < SdlCopyPages::kLargePages; ++i) variants->find(large(i));
+  for (int i = 1; i < SdlCopyPages::kFullLargePages; ++i) variants->find(large(i));
   ASSERT_NE(variants->find(large(0)), nullptr);
   for (const auto& key : small) EXPECT_FALSE(variants->has(key));
-  EXPECT_EQ(variants->size(), size_t(SdlCopyPages::kLargePages));
+  EXPECT_EQ(variants->size(), size_t(SdlCopyPages::kFullLargePages));
 }
 
 // The corners of the 10 x 6 picture sit 5.8 pixels out: a pixel there is about 9.8 degrees.

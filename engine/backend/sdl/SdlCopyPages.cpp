@@ -33,8 +33,9 @@ SdlCopyPages::Place SdlCopyPages::place(Kind kind, int width, int height) {
   for (int i = first; i < last; ++i) {
     Page& page = pages_[size_t(i)];
     if (!page.texture) {
-      if (!make(page, kind, large(kind) ? kLargeWidth : kSmallWidth, large(kind) ? kLargeHeight : kSmallHeight))
-        return {};
+      const int pageHeight = !large(kind) ? kSmallHeight : i < kFullLargePages ? kLargeHeight : kLargeHeight / 2;
+      if (pageHeight < height) continue;  // a page made for nothing
+      if (!make(page, kind, large(kind) ? kLargeWidth : kSmallWidth, pageHeight)) return {};
     } else if (page.kind != kind) {
       continue;
     }

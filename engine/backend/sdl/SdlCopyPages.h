@@ -34,10 +34,12 @@ public:
   // stretched) and get smaller ones. A copy larger than its kind's pages (a background
   // stretched over a tall window) gets a page of its own size, up to kOwnLimit a side; such a
   // page stays for the next large copy and is made again only for a larger one.
+  // The common kind's later pages are half as high: a page's pixels are all held from the
+  // start, and what a room needs seldom fills the last page made for it.
   static constexpr int kLargeWidth = 2048, kLargeHeight = 1024;
   static constexpr int kSmallWidth = 1024, kSmallHeight = 512;
   static constexpr int kOwnLimit = 2048;
-  static constexpr int kLargePages = 3, kSmallPages = 3, kOwnPages = 2;
+  static constexpr int kFullLargePages = 2, kLargePages = 4, kSmallPages = 3, kOwnPages = 2;
   static constexpr int kPages = kLargePages + kSmallPages + kOwnPages;
 
   SdlCopyPages(SDL_Renderer* renderer, Uint32 fadeFormat) : renderer_(renderer), fadeFormat_(fadeFormat) {}
@@ -60,6 +62,10 @@ public:
   void resetAll();
   // Whether a page is one of the pages of a copy's own size.
   static bool own(int page) { return page >= kLargePages + kSmallPages; }
+  // Whether a copy that large fits on that page, empty.
+  bool couldHold(int page, int width, int height) const {
+    return width <= pages_[size_t(page)].packer.width() && height <= pages_[size_t(page)].packer.height();
+  }
   bool made(int page) const { return pages_[size_t(page)].texture != nullptr; }
   Kind kindOf(int page) const { return pages_[size_t(page)].kind; }
   // The place's pixels to draw into, or false. Unlock before drawing anything from the page.

@@ -148,7 +148,7 @@ SdlCopyPages::Place SdlVariantCache::room(SdlCopyPages::Kind kind, int width, in
     if (SdlCopyPages::Place place = pages_.place(kind, width, height)) return place;
   }
   // Room left in pieces too small: a whole page goes, one none of whose copies this frame shows.
-  const int page = stalestPage(kind, own);
+  const int page = stalestPage(kind, own, width, height);
   if (page < 0) return {};
   for (size_t i = 0; i < kSlots;) {
     if (slots_[i].used && slots_[i].copy.place.page == page) drop(i);  // a later copy may move here
@@ -172,16 +172,17 @@ size_t SdlVariantCache::oldestUnused(SdlCopyPages::Kind kind, int width, int hei
   return oldest;
 }
 
-// The made page of that kind (of a copy's own size or shared) whose latest use is longest ago,
-// none of it used this frame; -1 when every such page shows a copy this frame.
-int SdlVariantCache::stalestPage(SdlCopyPages::Kind kind, bool own) const {
+// The made page of that kind (of a copy's own size or shared, one that can hold a copy that
+// large) whose latest use is longest ago, none of it used this frame; -1 when every such page
+// shows a copy this frame.
+int SdlVariantCache::stalestPage(SdlCopyPages::Kind kind, bool own, int width, int height) const {
   std::array<std::uint64_t, SdlCopyPages::kPages> latest{};
   for (const Slot& slot : slots_)
     if (slot.used) latest[size_t(slot.copy.place.page)] = std::max(latest[size_t(slot.copy.place.page)], slot.lastUsed);
   int stalest = -1;
   for (int page = 0; page < SdlCopyPages::kPages; ++page) {
     if (!pages_.made(page) || pages_.kindOf(page) != kind || SdlCopyPages::own(page) != own ||
-        latest[size_t(page)] >= frame_)
+        latest[size_t(page)] >= frame_ || (!own && !pages_.couldHold(page, width, height)))
       continue;
     if (stalest < 0 || latest[size_t(page)] < latest[size_t(stalest)]) stalest = page;
   }

@@ -89,7 +89,7 @@ private:
   bool paint(const Key& key, const SdlCopyPages::Place& place);
   SdlCopyPages::Place room(SdlCopyPages::Kind kind, int width, int height);
   size_t oldestUnused(SdlCopyPages::Kind kind, int width, int height, bool own) const;
-  int stalestPage(SdlCopyPages::Kind kind, bool own) const;
+  int stalestPage(SdlCopyPages::Kind kind, bool own, int width, int height) const;
   void drop(size_t slot);
 
   // Keys asked for without a copy, by hash, and the frame they were last asked in: a fixed
