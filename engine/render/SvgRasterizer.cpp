@@ -154,7 +154,7 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::filesyste
     return nullptr;
   }
   const int scaleKey = int(std::lround(scale * 1024));
-  const std::tuple<std::string_view, std::string_view, int> seek{file.native(), element, scaleKey};
+  const ImageSeek seek{file.native(), element, scaleKey};
   if (auto it = images_.find(seek); it != images_.end()) return it->second;
   std::shared_ptr<const RasterImage> image = fromDisk(file, element, scaleKey);
   if (!image) {

@@ -65,6 +65,17 @@ public:
 private:
   class Document;
   using ImageKey = std::tuple<std::string, std::string, int>;  // file, element, scale in 1/1024
+  using ImageSeek = std::tuple<std::string_view, std::string_view, int>;
+  // Keys and seeks compared as views: clang's tuple comparison cannot mix strings and views.
+  struct ImageKeyLess {
+    using is_transparent = void;
+    static ImageSeek view(const ImageKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+    static const ImageSeek& view(const ImageSeek& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return view(a) < view(b);
+    }
+  };
   // What is known of one file: the fingerprint of its bytes (none: unreadable) and the
   // extents of its elements, found or not.
   struct Source {
@@ -82,7 +93,7 @@ private:
   std::map<std::string, Source, std::less<>> sources_;
   std::unique_ptr<PictureDiskCache> disk_;
   // Looked up by views, so a picture found again costs no allocation.
-  std::map<ImageKey, std::shared_ptr<const RasterImage>, std::less<>> images_;
+  std::map<ImageKey, std::shared_ptr<const RasterImage>, ImageKeyLess> images_;
   std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, std::shared_ptr<const RasterImage>>>
       generated_;
   // Pictures whose pixels were dropped, and where they came from: a file's element at a scale,
