@@ -7,7 +7,7 @@
 namespace engine {
 
 // Where red, green, blue and alpha lie in memory in a four-byte format, red first. A format
-// without alpha gets the byte it leaves unused, so a writer of all four channels needs no case.
+// without alpha gets the byte no colour uses, so a writer of all four channels needs no case.
 inline std::array<int, 4> byteOrderOf(Uint32 format) {
   int bpp = 0;
   Uint32 masks[4] = {};

@@ -1,8 +1,9 @@
 #include "engine/backend/sdl/SdlTurner.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+
+#include "engine/backend/sdl/SdlByteOrder.h"
 
 namespace engine {
 namespace {
@@ -12,19 +13,6 @@ constexpr int kGrowth = 128;
 // A larger reach is drawn through the texture in bands of rows, so that it stays near 1 MB.
 constexpr int kMostTexturePixels = 256 * 1024;
 int grown(int wanted, int had) { return wanted <= had ? had : (wanted + kGrowth - 1) / kGrowth * kGrowth; }
-
-// Where each channel of a 32-bit format lies in memory, red first.
-std::array<int, 4> byteOrder(Uint32 format) {
-  int bpp = 0;
-  Uint32 masks[4] = {};
-  SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]);
-  std::array<int, 4> order{};
-  for (int c = 0; c < 4; ++c) {
-    const int shift = std::countr_zero(masks[c]) / 8;
-    order[size_t(c)] = SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift : 3 - shift;
-  }
-  return order;
-}
 
 // The output pixels the placed rectangle can touch, within the output and its clip.
 SDL_Rect reach(SDL_Renderer* renderer, const TurnedPlacement& p, int outputWidth, int outputHeight) {
@@ -45,14 +33,6 @@ SDL_Rect reach(SDL_Renderer* renderer, const TurnedPlacement& p, int outputWidth
   const int right = std::min({box.x + box.w, outputWidth, int(std::ceil(std::clamp(x1, -limit, limit))) + 1});
   const int bottom = std::min({box.y + box.h, outputHeight, int(std::ceil(std::clamp(y1, -limit, limit))) + 1});
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-// Where each channel lies in a 32-bit format with no alpha, the spare byte counted as alpha:
-// the one byte no colour uses.
-std::array<int, 4> byteOrderWithSpare(Uint32 format) {
-  std::array<int, 4> order = byteOrder(format);
-  order[3] = 6 - order[0] - order[1] - order[2];
-  return order;
 }
 }  // namespace
 
@@ -77,7 +57,7 @@ bool SdlTurner::fit(int width, int height) {
   }
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr);
-  order_ = byteOrder(format);
+  order_ = byteOrderOf(format);
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -114,7 +94,7 @@ bool SdlTurner::blendInto(SDL_Surface* window, const RasterImage& image, const T
   auto* pixels = static_cast<std::uint8_t*>(window->pixels) + size_t(onWindow.y) * size_t(window->pitch) +
                  size_t(onWindow.x) * 4;
   RasterTransform::blendTurned(image, placement,
-                               {pixels, window->pitch, box.x, box.y, box.w, box.h, byteOrderWithSpare(window->format->format)},
+                               {pixels, window->pitch, box.x, box.y, box.w, box.h, byteOrderOf(window->format->format)},
                                row_);
   if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
   return true;
