@@ -532,8 +532,8 @@ void BM_FoamyShowerFrame(benchmark::State& state) {
   const int foamy = game::bubbles::foamy(session.world());
   const long before = bench::heapAllocations();
   for (auto _ : state) sweep();
+  countAllocations(state, before);  // first: a new counter's entry is an allocation of its own
   state.counters["foamy_at_start"] = foamy;
-  countAllocations(state, before);
 }
 BENCHMARK(BM_FoamyShowerFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
 
