@@ -41,6 +41,18 @@ float edgeCover(float inside, float scale) { return std::clamp(0.5f + inside * s
 // alpha, so a clear pixel lends no colour, alpha scaled by `alphaScale`, clear when all but
 // clear. The division of see-through mixes goes through one double reciprocal, which gives
 // exactly the integer quotient (the error stays far below one step of the divisor).
+// Colours from the alpha-weighted sums of a see-through mix: one double reciprocal gives
+// exactly the integer quotients (its error stays far below one step of the divisor).
+void storeSeeThrough(const std::uint32_t sums[3], std::uint32_t alphaSum, float alpha,
+                     const TurnedSampler::Tint& tint, const std::array<int, 4>& order, std::uint8_t* out) {
+  const double toColour = 1.0 / double(alphaSum);
+  const auto colour = [&](int ch) { return std::uint32_t(double(sums[ch] + alphaSum / 2) * toColour + 1e-9); };
+  out[order[0]] = tinted(colour(0), tint.r);
+  out[order[1]] = tinted(colour(1), tint.g);
+  out[order[2]] = tinted(colour(2), tint.b);
+  out[order[3]] = toByte(alpha);
+}
+
 void mixFour(const std::uint8_t* const p[4], std::uint32_t fx, std::uint32_t fy, float alphaScale,
              const TurnedSampler::Tint& tint, const std::array<int, 4>& order, std::uint8_t* out) {
   const std::uint32_t w[4] = {(128 - fx) * (128 - fy), fx * (128 - fy), (128 - fx) * fy, fx * fy};
@@ -50,48 +62,53 @@ void mixFour(const std::uint8_t* const p[4], std::uint32_t fx, std::uint32_t fy,
     std::memset(out, 0, 4);
     return;
   }
-  std::uint32_t c[3];
-  if (alphaSum == kOpaque) {
+  std::uint32_t sums[3];
+  if (alphaSum != kOpaque) {
     for (int ch = 0; ch < 3; ++ch)
-      c[ch] = (w[0] * p[0][ch] + w[1] * p[1][ch] + w[2] * p[2][ch] + w[3] * p[3][ch] + kWhole / 2) >> 14;
-  } else {
-    const double toColour = 1.0 / double(alphaSum);
-    for (int ch = 0; ch < 3; ++ch) {
-      const std::uint32_t sum = w[0] * p[0][3] * p[0][ch] + w[1] * p[1][3] * p[1][ch] + w[2] * p[2][3] * p[2][ch] +
-                                w[3] * p[3][3] * p[3][ch];
-      c[ch] = std::uint32_t(double(sum + alphaSum / 2) * toColour + 1e-9);
-    }
+      sums[ch] = w[0] * p[0][3] * p[0][ch] + w[1] * p[1][3] * p[1][ch] + w[2] * p[2][3] * p[2][ch] +
+                 w[3] * p[3][3] * p[3][ch];
+    return storeSeeThrough(sums, alphaSum, alpha, tint, order, out);
   }
-  out[order[0]] = tinted(c[0], tint.r);
-  out[order[1]] = tinted(c[1], tint.g);
-  out[order[2]] = tinted(c[2], tint.b);
+  for (int ch = 0; ch < 3; ++ch)
+    sums[ch] = (w[0] * p[0][ch] + w[1] * p[1][ch] + w[2] * p[2][ch] + w[3] * p[3][ch] + kWhole / 2) >> 14;
+  out[order[0]] = tinted(sums[0], tint.r);
+  out[order[1]] = tinted(sums[1], tint.g);
+  out[order[2]] = tinted(sums[2], tint.b);
   out[order[3]] = toByte(alpha);
 }
 
-// Opaque neighbourhoods, where most of a picture's pixels are, by the same integer sums as mixFour.
-struct ScalarOpaque {
+// Inside neighbourhoods by mixFour itself, on CPUs without SSE2.
+struct ScalarMixes {
   float alphaScale;
   TurnedSampler::Tint tint;
-  void operator()(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t fx, std::uint32_t fy,
-                  const std::array<int, 4>& order, std::uint8_t* out) const {
+  void opaque(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t fx, std::uint32_t fy,
+              const std::array<int, 4>& order, std::uint8_t* out) const {
     const std::uint8_t* const p[4] = {top, top + 4, bottom, bottom + 4};
     mixFour(p, fx, fy, alphaScale, tint, order, out);
+  }
+  void seeThrough(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t fx, std::uint32_t fy,
+                  const std::array<int, 4>& order, std::uint8_t* out) const {
+    opaque(top, bottom, fx, fy, order, out);
   }
 };
 
 #if defined(__SSE2__)
-// The same sums four channels at once in 16-bit lanes: across each row first (each at most
-// 255 x 128), then down, which adds up to exactly mixFour's four weighted terms.
+// mixFour's sums four channels at once in 16-bit lanes, to exactly the same numbers.
 template <bool kRedBlueSwapped>
-struct SseOpaque {
+struct SseMixes {
   __m128i tint, alpha;
   bool tinted;
-  SseOpaque(const TurnedSampler::Tint& t, std::uint8_t alphaByte)
+  float alphaScale;
+  TurnedSampler::Tint plainTint;
+  SseMixes(const TurnedSampler::Tint& t, std::uint8_t alphaByte, float scale)
       : tint(_mm_setr_epi32(int(t.r), int(t.g), int(t.b), 0)),
         alpha(_mm_setr_epi32(0, 0, 0, alphaByte)),
-        tinted(t.r != 256 || t.g != 256 || t.b != 256) {}
-  void operator()(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t fx, std::uint32_t fy,
-                  const std::array<int, 4>&, std::uint8_t* out) const {
+        tinted(t.r != 256 || t.g != 256 || t.b != 256),
+        alphaScale(scale),
+        plainTint(t) {}
+  // Opaque: across each row first (each sum at most 255 x 128), then down.
+  void opaque(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t fx, std::uint32_t fy,
+              const std::array<int, 4>&, std::uint8_t* out) const {
     const __m128i zero = _mm_setzero_si128();
     const __m128i across = _mm_set1_epi32(int((fx << 16) | (128 - fx)));
     const __m128i down = _mm_set1_epi32(int((fy << 16) | (128 - fy)));
@@ -108,6 +125,33 @@ struct SseOpaque {
     c = _mm_packs_epi32(c, c);
     const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(c, c));  // saturates like tinted()
     std::memcpy(out, &bytes, 4);
+  }
+  // See-through: colours premultiplied by their alpha (up to 255 x 255, so each split into its
+  // high and low bytes to fit the signed multiply), times the four weights, summed; then the
+  // division as mixFour's.
+  void seeThrough(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t fx, std::uint32_t fy,
+                  const std::array<int, 4>& order, std::uint8_t* out) const {
+    const __m128i zero = _mm_setzero_si128(), lowByte = _mm_set1_epi16(0xff);
+    const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0), alphaAsOne = _mm_setr_epi16(0, 0, 0, 1, 0, 0, 0, 1);
+    const auto premultiplied = [&](const std::uint8_t* pair) {  // r g b by alpha, and alpha itself
+      const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)), zero);
+      const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      return _mm_mullo_epi16(_mm_or_si128(_mm_and_si128(p, colours), alphaAsOne), alphas);
+    };
+    const auto sideBySide = [](__m128i q) { return _mm_unpacklo_epi16(q, _mm_srli_si128(q, 8)); };
+    const __m128i upper = premultiplied(top), lower = premultiplied(bottom);
+    const __m128i upperWeights = _mm_set1_epi32(int((fx * (128 - fy)) << 16 | (128 - fx) * (128 - fy)));
+    const __m128i lowerWeights = _mm_set1_epi32(int((fx * fy) << 16 | (128 - fx) * fy));
+    const auto weighted = [&](__m128i u, __m128i l) {
+      return _mm_add_epi32(_mm_madd_epi16(sideBySide(u), upperWeights), _mm_madd_epi16(sideBySide(l), lowerWeights));
+    };
+    const __m128i high = weighted(_mm_srli_epi16(upper, 8), _mm_srli_epi16(lower, 8));
+    const __m128i low = weighted(_mm_and_si128(upper, lowByte), _mm_and_si128(lower, lowByte));
+    alignas(16) std::uint32_t sums[4];  // r, g, b, then the alpha sum
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums), _mm_add_epi32(_mm_slli_epi32(high, 8), low));
+    const float a = alphaOf(sums[3], alphaScale);
+    if (a < 0.5f) std::memset(out, 0, 4);
+    else storeSeeThrough(sums, sums[3], a, plainTint, order, out);
   }
 };
 #endif
@@ -252,15 +296,17 @@ void TurnedSampler::insidePixels(Fixed u, Fixed v, int from, int to, std::uint8_
   if (from >= to) return;
 #if defined(__SSE2__)
   const std::uint8_t alphaByte = toByte(alphaOf(kOpaque, alpha_));
-  if (order == std::array<int, 4>{0, 1, 2, 3}) return insideRun(u, v, from, to, out, order, SseOpaque<false>(tint_, alphaByte));
-  if (order == std::array<int, 4>{2, 1, 0, 3}) return insideRun(u, v, from, to, out, order, SseOpaque<true>(tint_, alphaByte));
+  if (order == std::array<int, 4>{0, 1, 2, 3})
+    return insideRun(u, v, from, to, out, order, SseMixes<false>(tint_, alphaByte, alpha_));
+  if (order == std::array<int, 4>{2, 1, 0, 3})
+    return insideRun(u, v, from, to, out, order, SseMixes<true>(tint_, alphaByte, alpha_));
 #endif
-  insideRun(u, v, from, to, out, order, ScalarOpaque{alpha_, tint_});
+  insideRun(u, v, from, to, out, order, ScalarMixes{alpha_, tint_});
 }
 
-template <class Opaque>
+template <class Mixes>
 void TurnedSampler::insideRun(Fixed u, Fixed v, int from, int to, std::uint8_t* out, const std::array<int, 4>& order,
-                              const Opaque& opaque) const {
+                              const Mixes& mixes) const {
   // Both pixels' alpha bytes, read as one number.
   constexpr std::uint64_t kAlphas =
       std::endian::native == std::endian::little ? 0xff000000ff000000ull : 0x000000ff000000ffull;
@@ -276,10 +322,9 @@ void TurnedSampler::insideRun(Fixed u, Fixed v, int from, int to, std::uint8_t* 
     if (((upper | lower) & kAlphas) == 0) {
       std::memset(out, 0, 4);
     } else if ((upper & lower & kAlphas) == kAlphas) {
-      opaque(top, bottom, weightOf(pu), weightOf(pv), order, out);
+      mixes.opaque(top, bottom, weightOf(pu), weightOf(pv), order, out);
     } else {
-      const std::uint8_t* const p[4] = {top, top + 4, bottom, bottom + 4};
-      mixFour(p, weightOf(pu), weightOf(pv), alpha_, tint_, order, out);
+      mixes.seeThrough(top, bottom, weightOf(pu), weightOf(pv), order, out);
     }
   }
 }

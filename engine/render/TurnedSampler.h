@@ -35,9 +35,9 @@ private:
   Span inside(Fixed u, Fixed v, Span within) const;
   void edgePixels(Fixed u, Fixed v, int from, int to, std::uint8_t* out, const std::array<int, 4>& order) const;
   void insidePixels(Fixed u, Fixed v, int from, int to, std::uint8_t* out, const std::array<int, 4>& order) const;
-  template <class Opaque>
+  template <class Mixes>
   void insideRun(Fixed u, Fixed v, int from, int to, std::uint8_t* out, const std::array<int, 4>& order,
-                 const Opaque& opaque) const;
+                 const Mixes& mixes) const;
 
   const RasterImage& image_;
   bool drawn_ = false;

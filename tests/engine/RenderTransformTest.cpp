@@ -218,4 +218,40 @@ TEST(RenderTransform, HalvingForAShrunkDrawingReusesTheKeptBuffers) {
   EXPECT_EQ(kept[1].rgba.data(), storage[1]);
 }
 
+// Blended straight onto opaque pixels, the picture puts down what its drawn pixels would over
+// them: each channel the nearest whole number to (drawn x alpha + under x (255 - alpha)) / 255,
+// the fourth byte left full, the pixels it does not reach untouched.
+TEST(RenderTransform, BlendingOntoOpaquePixelsPutsTheDrawnPixelsOverThem) {
+  const RasterImage image = softDisc();
+  for (const Color tint : {Color::white(), Color{1.4f, 0.6f, 1, 0.55f}}) {
+    TurnedPlacement p;
+    p.sourceWidth = 40;
+    p.sourceHeight = 30;
+    p.x = 9.6f;
+    p.y = 21.2f;
+    p.width = 77;
+    p.height = 52;
+    p.pivot = {50, 44};
+    p.degrees = -8.5f;
+    p.tint = tint;
+    const std::array<int, 4> order{2, 1, 0, 3};
+    const auto picture = drawn(image, p, RasterTransform::Sampling::Spans, order);
+    std::vector<std::uint8_t> under(picture.size());
+    for (size_t i = 0; i < under.size(); ++i) under[i] = i % 4 == 3 ? 255 : std::uint8_t(i * 7 / 5);
+    std::vector<std::uint8_t> blended = under, row;
+    RasterTransform::blendTurned(image, p, {blended.data(), 96 * 4, 0, 0, 96, 96, order}, row);
+    int differing = 0, seeThrough = 0;
+    for (size_t i = 0; i < picture.size(); i += 4) {
+      const int alpha = picture[i + 3];
+      seeThrough += alpha > 0 && alpha < 255;
+      for (size_t c = 0; c < 4; ++c) {
+        const long want = c == 3 ? 255 : std::lround((picture[i + c] * alpha + under[i + c] * (255 - alpha)) / 255.0);
+        differing += blended[i + c] != (alpha == 0 ? under[i + c] : want);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(seeThrough, 200);
+  }
+}
+
 }  // namespace
