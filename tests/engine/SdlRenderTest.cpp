@@ -501,6 +501,27 @@ TEST_F(SdlRenderFixture, APictureWhosePixelsWentWithItsUploadIsShownAgainWhole) 
   }
 }
 
+// A small turned picture shown at the same angle again gets a ready copy; one near the size of
+// the screen (light rays behind a title) is turned where it shows instead of taking a large
+// share of the copies' budget.
+TEST_F(SdlRenderFixture, OnlyTurnedPicturesWellUnderTheScreensSizeGetReadyCopies) {
+  solid("gen/small", 100, 100, kRed);
+  solid("gen/large", 1100, 1100, kBlue);
+  SpriteRenderer& small = sprite("small", "gen/small", {-3, 5, 0}, {2, 2});
+  SpriteRenderer& large = sprite("large", "gen/large", {0, -2, 0}, {22, 22});
+  small.transform().setEulerAngles({0, 0, 30});
+  small.setSortingOrder(1);
+  large.transform().setEulerAngles({0, 0, 80});  // at 80 degrees its turned box is smallest
+  Renderer& renderer = w.system<Renderer>();
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.redrawNextFrame();
+    draw();
+  }
+  EXPECT_EQ(renderer.uploadedPictures(), 3u) << "the two pictures and the small one's copy";
+  expectAt(270, 580, kBlue);
+  expectAt(120, 230, kRed);
+}
+
 TEST_F(SdlRenderFixture, ASpritesAlternativesAreMadeReadyWithItSoSwitchingToOneUploadsNothing) {
   stripes("gen/red", {kRed});
   stripes("gen/blue", {kBlue});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/backend/sdl/SdlCopyPages.h"
 #include "engine/render/SvgRasterizer.h"
 
 namespace engine {
@@ -102,9 +103,19 @@ bool SdlPainter::scaledBySdl(const SdlDrawCommand& c) const {
   return !c.flipX && !flipV;  // mirrored, it is turned by our own sampler
 }
 
+// A turned copy the size of the screen (light rays behind a title) would take more than a whole
+// page of copies from the poses of everything else for an angle that hardly comes back: such a
+// picture is turned where it shows instead. Judged at its largest, turned by 45 degrees, so that
+// the same picture is not copied at some angles and not at others.
+bool SdlPainter::worthACopy(float angle, int width, int height) {
+  if (upright(angle)) return true;
+  const double side = double(width + height) / std::numbers::sqrt2;
+  return side * side <= double(SdlCopyPages::kLargeWidth) * double(SdlCopyPages::kLargeHeight);
+}
+
 bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width,
                              int height, bool flipX, bool flipY, Color tint) const {
-  if (width <= 0 || height <= 0) return false;
+  if (width <= 0 || height <= 0 || !worthACopy(quad.angle, width, height)) return false;
   const bool fade = tint.a < 1;
   const SdlVariantCache::Copy* copy = variants_.find(variantKey(picture, quad.angle, width, height, flipX, flipY, tint));
   if (!copy) return false;

@@ -54,6 +54,7 @@ private:
   // Turned or mirrored through our own turn into a kept texture; false when it cannot be.
   bool drawTurned(const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad, const SDL_FRect& dst,
                   bool flipX, bool flipY, Color tint) const;
+  static bool worthACopy(float angle, int width, int height);
   static SdlVariantCache::Key variantKey(const SdlPicture& picture, float angle, int width, int height, bool flipX,
                                          bool flipY, Color tint);
   static void applyTint(const SdlPicture& picture, Color tint);
