@@ -40,6 +40,8 @@ constexpr engine::Vec3 kTitleGlowScale{5.2f, 2.8f, 1};
 constexpr int kRaysOrder = kBehindPetOrder;
 constexpr int kTitleOrder = kInFrontOfPetOrder;
 constexpr float kRaysDegreesPerSecond = -8;
+// A step moves the rays' bright inner part by about a pixel and their faint rim by under three.
+constexpr float kRaysStepDegrees = 0.3f;
 constexpr float kSpinnerDegreesPerSecond = -240;
 constexpr float kSpinnerScale = 1.3f;
 constexpr engine::Color kRaysTint{1, 1, 1, 0.85f};
@@ -97,7 +99,7 @@ void buildTitlePet(engine::World& world) {
   shadow.transform().setLocalScale({1.9f, 0.32f, 1});
   auto& rays = worldPicture(world, "TitleRays", "ui/levelup_rays", kRaysCentre, kRaysOrder);
   rays.setColor(kRaysTint);
-  rays.gameObject().addComponent<Spinner>(kRaysDegreesPerSecond);
+  rays.gameObject().addComponent<Spinner>(kRaysDegreesPerSecond, kRaysStepDegrees);
 
   GameObject& pet = world.createObject("TitlePet");
   pet.transform().setPosition(worldAt(kPetFeet));

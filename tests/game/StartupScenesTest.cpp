@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -62,6 +64,27 @@ TEST(StartupScenes, TheTitleSceneBuildsAndPlaysWithoutAWarning) {
   game.load("Start");
   game.run(1.5f);
   for (const engine::LogLine& line : engine::Log::lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+}
+
+// The light rays behind the title turn at a steady 8 degrees a second, clockwise, in steps a
+// few frames apart: a step moves their outer edge by a pixel or two, and the frames between
+// show them as they were instead of turning a screenful of pixels anew.
+TEST(StartupScenes, TheTitleRaysTurnSteadilyInSmallSteps) {
+  HeadlessGame game;
+  game.load("Start");
+  const engine::Transform& rays = game.world().find("TitleRays")->transform();
+  const auto turned = [&] { return 360 - rays.localEulerAngles().z; };
+  const float start = turned();
+  int changes = 0;
+  float last = start;
+  for (int frame = 0; frame < 120; ++frame) {
+    game.step(1, 1 / 60.f);
+    changes += turned() != last;
+    last = turned();
+  }
+  EXPECT_NEAR(std::fmod(last - start + 360, 360.f), 16, 0.5f);
+  EXPECT_GT(changes, 20);
+  EXPECT_LT(changes, 80) << "not on every frame";
 }
 
 TEST(StartupScenes, AVisitBackToTheStartSceneKeepsOneAdsObject) {
