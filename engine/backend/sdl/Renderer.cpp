@@ -51,6 +51,7 @@ void Renderer::attach(SDL_Renderer* renderer) {
   freeLayer();
   last_.clear();
   differences_.fill(0);
+  stillEnds_.fill(0);
   redraw_ = true;
   above_.reset();
   uiPainter_.reset();
