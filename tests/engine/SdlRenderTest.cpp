@@ -517,7 +517,7 @@ TEST_F(SdlRenderFixture, OnlyTurnedPicturesWellUnderTheScreensSizeGetReadyCopies
     renderer.redrawNextFrame();
     draw();
   }
-  EXPECT_EQ(renderer.uploadedPictures(), 3u) << "the two pictures and the small one's copy";
+  EXPECT_EQ(renderer.readyCopies(), 1u) << "the small one's";
   expectAt(270, 580, kBlue);
   expectAt(120, 230, kRed);
 }

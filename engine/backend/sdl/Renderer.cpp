@@ -83,6 +83,8 @@ float Renderer::rasterScaleFor(int width, int height) {
 
 size_t Renderer::uploadedPictures() const { return textures_ ? textures_->size() : 0; }
 
+size_t Renderer::readyCopies() const { return variants_ ? variants_->size() : 0; }
+
 void Renderer::refreshCaches() {
   SvgRasterizer& rasterizer = SvgRasterizer::shared();
   const float scale = rasterScaleFor(Screen::width(), Screen::height());

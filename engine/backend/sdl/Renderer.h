@@ -56,6 +56,8 @@ public:
   static float rasterScaleFor(int width, int height);
   float rasterScale() const { return rasterScale_; }
   size_t uploadedPictures() const;
+  // Pictures held ready stretched, turned, mirrored or tinted as they were drawn.
+  size_t readyCopies() const;
 
   // Whether the last render phase drew a frame to show.
   bool drewLastFrame() const { return drew_; }
