@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support/CountingAllocator.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/PitchShifter.h"
 #include "engine/audio/VoiceMixer.h"
 
@@ -48,7 +49,7 @@ BENCHMARK(BM_PitchShifter)->Arg(256)->Arg(1024)->Arg(2048)->Arg(4096);
 void BM_TalkBackBusCallback(benchmark::State& state) {
   engine::VoiceMixer mixer;
   engine::PitchShifter shifter;
-  const std::vector<float> voice = voiceLike(kRate);
+  const std::vector<int16_t> voice = engine::toPcm16(voiceLike(kRate));  // as a clip keeps it
   mixer.apply({.kind = engine::AudioCommand::Kind::Effect, .bus = 1, .shifter = &shifter, .pitch = 1.6f, .fftSize = 1024});
   mixer.apply({.kind = engine::AudioCommand::Kind::Start, .slot = 0, .loop = true, .gain = 1.0f, .step = 1.0,
                .samples = voice.data(), .frames = int64_t(voice.size()), .channels = 1, .bus = 1});

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 
@@ -45,12 +46,17 @@ void AudioClip::adopt(int channels, int frequency, Samples samples) {
 std::shared_ptr<AudioClip> AudioClip::create(std::string name, int64_t frames, int channels,
                                              int frequency) {
   if (!validShape(name, frames, channels, frequency)) return nullptr;
-  Samples silence(size_t(frames * channels), 0.0f);
+  Samples silence(size_t(frames * channels), 0);
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, frequency, std::move(silence)));
 }
 
-std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, Samples interleaved, int channels,
-                                                  int frequency) {
+std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::span<const float> interleaved,
+                                                  int channels, int frequency) {
+  return fromPcm(std::move(name), toPcm16(interleaved), channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromPcm(std::string name, Samples interleaved, int channels,
+                                              int frequency) {
   if (channels >= 1 && interleaved.size() % size_t(channels) != 0) {
     Log::error("AudioClip '" + name + "': " + std::to_string(interleaved.size()) +
                " samples are not a whole number of " + std::to_string(channels) + "-channel frames");
@@ -97,7 +103,7 @@ void AudioClip::settle() const {
     if (!samples.empty())
       Log::error("AudioClip '" + name_ + "': " + std::to_string(samples.size()) + " samples made for " +
                  std::to_string(expected));
-    samples.assign(expected, 0.0f);  // silent, never short: readers trust the frame count
+    samples.assign(expected, 0);  // silent, never short: readers trust the frame count
   }
   data_ = std::make_shared<Samples>(std::move(samples));
 }
@@ -112,7 +118,7 @@ bool AudioClip::loadAudioData() {
     state_ = AudioLoadState::Failed;
     return false;
   }
-  adopt(wav->channels, wav->frequency, std::move(wav->samples));
+  adopt(wav->channels, wav->frequency, toPcm16(wav->samples));
   state_ = AudioLoadState::Loaded;
   return true;
 }
@@ -129,7 +135,8 @@ bool AudioClip::rangeFits(int64_t offset, size_t count, const char* what) const 
 bool AudioClip::getData(std::span<float> out, int64_t offset) const {
   if (!rangeFits(offset, out.size(), "read")) return false;
   settle();
-  std::copy_n(data_->begin() + offset * channels_, out.size(), out.begin());
+  std::transform(data_->begin() + offset * channels_, data_->begin() + offset * channels_ + ptrdiff_t(out.size()),
+                 out.begin(), [](int16_t s) { return fromPcm16(s); });
   return true;
 }
 
@@ -143,14 +150,14 @@ bool AudioClip::setData(std::span<const float> in, int64_t offset) {
   }
   // The block was made non-const by adopt() or the copy above and no one else holds it.
   auto& samples = const_cast<Samples&>(*data_);
-  std::copy(in.begin(), in.end(), samples.begin() + offset * channels_);
+  std::transform(in.begin(), in.end(), samples.begin() + offset * channels_, [](float s) { return toPcm16(s); });
   return true;
 }
 
 float AudioClip::sample(int64_t frame, int channel) const {
   if (frame < 0 || frame >= frames_ || channel < 0 || channel >= channels_) return 0.0f;
   settle();
-  return (*data_)[size_t(frame * channels_ + channel)];
+  return fromPcm16((*data_)[size_t(frame * channels_ + channel)]);
 }
 
 }  // namespace engine

@@ -11,28 +11,32 @@ namespace engine {
 
 enum class AudioLoadState { Unloaded, Loaded, Failed };
 
-// A sound in memory: interleaved float PCM frames with a channel count and a sample rate.
-// Clips are shared (std::shared_ptr); dropping the last owner frees the samples, which is
+// A sound in memory: interleaved 16-bit PCM frames with a channel count and a sample rate,
+// read and written as floats in [-1, 1]. Clips are shared (std::shared_ptr); dropping the last owner frees the samples, which is
 // how game code "frees" a recording. An output that plays a clip shares its sample block,
 // so writing into a clip being played swaps in a fresh block instead of changing the one
 // the audio thread reads.
 class AudioClip {
 public:
-  using Samples = std::vector<float>;
+  // The stored block (see Pcm16.h for the scale); outputs mix straight from it.
+  using Samples = std::vector<int16_t>;
 
   // A silent clip of `frames` frames; nullptr and a log line for impossible sizes.
   static std::shared_ptr<AudioClip> create(std::string name, int64_t frames, int channels,
                                            int frequency);
-  // A clip over the given interleaved samples (a whole number of frames).
-  static std::shared_ptr<AudioClip> fromSamples(std::string name, Samples interleaved,
+  // A clip over the given interleaved samples (a whole number of frames), stored as 16-bit.
+  static std::shared_ptr<AudioClip> fromSamples(std::string name, std::span<const float> interleaved,
                                                 int channels, int frequency);
+  // The same over samples already in 16-bit PCM.
+  static std::shared_ptr<AudioClip> fromPcm(std::string name, Samples interleaved, int channels,
+                                            int frequency);
   // Reads a WAV file now; nullptr and a log line when it is missing or broken.
   static std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file);
   // A clip whose WAV data is read on loadAudioData(); its load state tells how that went.
   static std::shared_ptr<AudioClip> deferredWav(const std::filesystem::path& file);
   // A clip of `frames` frames whose samples are being made elsewhere (a sound synthesised on
   // another thread): it reads as any clip, and the first read of its samples calls `take`
-  // once, which hands them over (waiting for them if need be). Like every clip, read on the
+  // once, which hands them over as 16-bit PCM (waiting for them if need be). Like every clip, read on the
   // game's thread only.
   static std::shared_ptr<AudioClip> pending(std::string name, int64_t frames, int channels, int frequency,
                                             std::function<Samples()> take);

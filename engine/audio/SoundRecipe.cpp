@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
@@ -140,8 +141,8 @@ std::shared_ptr<AudioClip> SoundRecipe::loadClip(const std::filesystem::path& fi
   const std::string name = recipe->name;
   const int rate = recipe->sampleRate;
   const auto frames = int64_t(SoundSynth::sampleCount(*recipe));
-  auto samples = std::make_shared<BackgroundResult<std::vector<float>>>(
-      BackgroundWork::shared().post([made = std::move(*recipe)] { return SoundSynth::renderSamples(made); }));
+  auto samples = std::make_shared<BackgroundResult<AudioClip::Samples>>(BackgroundWork::shared().post(
+      [made = std::move(*recipe)] { return toPcm16(SoundSynth::renderSamples(made)); }));
   return AudioClip::pending(name, frames, 1, rate, [samples] { return samples->get(); });
 }
 

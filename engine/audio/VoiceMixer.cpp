@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/PitchShifter.h"
 
 namespace engine {
@@ -83,7 +84,9 @@ void VoiceMixer::mixBus(Bus& b, float* out, int frames) {
 }
 
 void VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
-  const float gainStep = (v.targetGain - v.gain) / float(frames);
+  // The gain carries the 16-bit scale, so each sample is converted by the one multiply.
+  const float gainStep = (v.targetGain - v.gain) * kPcm16Step / float(frames);
+  float gain = v.gain * kPcm16Step;
   const int right = v.channels > 1 ? 1 : 0;  // a mono clip feeds both speakers
   for (int i = 0; i < frames; ++i) {
     if (v.position >= double(v.frames)) {
@@ -97,11 +100,11 @@ void VoiceMixer::mixVoice(Voice& v, float* out, int frames) {
     const int64_t at = int64_t(v.position);
     const int64_t next = at + 1 < v.frames ? at + 1 : (v.loop ? 0 : at);
     const float t = float(v.position - double(at));
-    const float* a = v.samples + at * v.channels;
-    const float* b = v.samples + next * v.channels;
-    v.gain += gainStep;
-    out[2 * i] += v.gain * (a[0] + (b[0] - a[0]) * t);
-    out[2 * i + 1] += v.gain * (a[right] + (b[right] - a[right]) * t);
+    const int16_t* a = v.samples + at * v.channels;
+    const int16_t* b = v.samples + next * v.channels;
+    gain += gainStep;
+    out[2 * i] += gain * (float(a[0]) + float(b[0] - a[0]) * t);
+    out[2 * i + 1] += gain * (float(a[right]) + float(b[right] - a[right]) * t);
     v.position += v.step;
   }
   v.gain = v.targetGain;

@@ -18,7 +18,7 @@ struct AudioCommand {
   float gain = 0.0f;
   double position = 0.0;  // frames into the clip
   double step = 1.0;      // clip frames per output frame
-  const float* samples = nullptr;
+  const int16_t* samples = nullptr;  // 16-bit PCM, see Pcm16.h
   int64_t frames = 0;
   int channels = 1;
   uint8_t bus = 0;  // Start: 0 plays straight out, 1..kBuses through that bus's effect
@@ -47,7 +47,7 @@ public:
 
 private:
   struct Voice {
-    const float* samples = nullptr;
+    const int16_t* samples = nullptr;
     int64_t frames = 0;
     int channels = 1;
     double position = 0.0;

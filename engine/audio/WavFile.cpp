@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/core/Log.h"
 #include "engine/resources/RegularFile.h"
 
@@ -102,7 +103,7 @@ bool walkChunks(std::span<const uint8_t> bytes, Chunks& chunks, std::string& err
 
 float decodeSample(const uint8_t* p, const Format& f) {
   // Scaled like encode() so 16-bit round trips are exact to half a step; -32768 clamps.
-  if (f.bits == 16) return std::max(float(int16_t(readU16(p))) / 32767.0f, -1.0f);
+  if (f.bits == 16) return std::max(fromPcm16(int16_t(readU16(p))), -1.0f);
   float v;
   std::memcpy(&v, p, sizeof v);
   return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
@@ -166,14 +167,14 @@ std::vector<uint8_t> WavFile::encode(const AudioClip& clip, Encoding encoding) {
   putU16(out, bits);
   putTag(out, "data");
   putU32(out, dataBytes);
-  for (float s : samples) {
-    float v = std::clamp(s, -1.0f, 1.0f);
+  for (int16_t s : samples) {
     if (isFloat) {
+      const float v = fromPcm16(s);
       uint32_t raw;
       std::memcpy(&raw, &v, sizeof raw);
       putU32(out, raw);
     } else {
-      putU16(out, uint16_t(int16_t(std::lround(v * 32767.0f))));
+      putU16(out, uint16_t(s));
     }
   }
   return out;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/SpscRing.h"
 #include "engine/audio/VoiceMixer.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -33,7 +34,7 @@ TEST(AudioRing, KeepsOrderAcrossWrapsAndRefusesWhenFull) {
 
 TEST(AudioVoiceMixer, ResamplesEndsAndFreesTheSlot) {
   VoiceMixer mixer;
-  const std::vector<float> ramp = {0.0f, 0.2f, 0.4f, 0.6f};  // mono
+  const std::vector<int16_t> ramp = toPcm16(std::vector<float>{0.0f, 0.2f, 0.4f, 0.6f});  // mono
   mixer.apply({.kind = AudioCommand::Kind::Start, .slot = 3, .gain = 0.5f, .step = 0.5,
                .samples = ramp.data(), .frames = 4, .channels = 1});
   EXPECT_TRUE(mixer.busy(3));
@@ -42,7 +43,7 @@ TEST(AudioVoiceMixer, ResamplesEndsAndFreesTheSlot) {
   // Half-speed: every second output frame falls between two clip frames.
   const float expected[] = {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.3f};
   for (int i = 0; i < 8; ++i) {
-    EXPECT_NEAR(out[size_t(2 * i)], expected[i], 1e-6f) << "frame " << i;
+    EXPECT_NEAR(out[size_t(2 * i)], expected[i], kPcm16Step) << "frame " << i;
     EXPECT_EQ(out[size_t(2 * i)], out[size_t(2 * i + 1)]) << "mono feeds both sides";
   }
   EXPECT_EQ(out[16], 0.0f) << "the clip ended after its fourth frame";
@@ -51,7 +52,7 @@ TEST(AudioVoiceMixer, ResamplesEndsAndFreesTheSlot) {
 
 TEST(AudioVoiceMixer, GainChangesGlideOverOneBuffer) {
   VoiceMixer mixer;
-  const std::vector<float> ones(64, 1.0f);
+  const std::vector<int16_t> ones(64, toPcm16(1.0f));
   mixer.apply({.kind = AudioCommand::Kind::Start, .slot = 0, .loop = true, .gain = 1.0f, .step = 1.0,
                .samples = ones.data(), .frames = 64, .channels = 1});
   mixer.apply({.kind = AudioCommand::Kind::Gain, .slot = 0, .gain = 0.0f});
@@ -71,7 +72,8 @@ protected:
     Log::setEcho(false);
     if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  // A constant clip at the device's own rate, so mixed samples are exactly gain x value.
+  // A constant clip at the device's own rate, so mixed samples are gain x value (to the
+  // 16-bit step the clip keeps it in).
   std::shared_ptr<AudioClip> level(float value, int rate, int frames) {
     return AudioClip::fromSamples("level", std::vector<float>(size_t(frames), value), 1, rate);
   }
@@ -92,7 +94,7 @@ TEST_F(SdlAudioDeviceTest, OpensAndMixesAClipThroughTheEngine) {
 
   std::vector<float> mixed(2 * 256);
   out.mixPaused(mixed.data(), 256);
-  for (float s : mixed) ASSERT_NEAR(s, 0.25f, 1e-6f);
+  for (float s : mixed) ASSERT_NEAR(s, 0.25f, 0.5f * kPcm16Step);
 
   source.setVolume(0.0f);
   world.tick(0.0f);
@@ -121,7 +123,7 @@ TEST_F(SdlAudioDeviceTest, FreesSlotsOfFinishedVoicesForReuse) {
     source.playOneShot(blip);
     world.tick(0.1f);
     out.mixPaused(mixed.data(), 128);
-    ASSERT_NEAR(mixed[0], 0.1f, 1e-6f) << "blip " << i;
+    ASSERT_NEAR(mixed[0], 0.1f, 0.5f * kPcm16Step) << "blip " << i;
   }
   EXPECT_FALSE(Log::contains("voices busy"));
 }

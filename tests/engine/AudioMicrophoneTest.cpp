@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/Microphone.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,7 @@ TEST_F(MicrophoneTest, RecordsWhatItHearsIntoTheBufferAndStopsAtItsEnd) {
 
   run(0.5f);
   EXPECT_EQ(microphone().getPosition(kMic), 8000);
-  EXPECT_FLOAT_EQ(buffer->sample(7999, 0), 0.25f);
+  EXPECT_NEAR(buffer->sample(7999, 0), 0.25f, 0.5f * engine::kPcm16Step) << "kept to the nearest 16-bit step";
   EXPECT_FLOAT_EQ(buffer->sample(8000, 0), 0.0f) << "not written yet";
   run(1.0f);
   EXPECT_FLOAT_EQ(buffer->sample(20000, 0), 0.0f) << "silence after the sound ran out";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
@@ -22,9 +23,9 @@ SoundRecipe parsed(const std::string& json) {
   return recipe.value_or(SoundRecipe{});
 }
 
-float peakIn(const std::vector<float>& s, size_t from, size_t to) {
+float peakIn(const AudioClip& clip, int64_t from, int64_t to) {
   float peak = 0.0f;
-  for (size_t i = from; i < to && i < s.size(); ++i) peak = std::max(peak, std::abs(s[i]));
+  for (int64_t i = from; i < to && i < clip.samples(); ++i) peak = std::max(peak, std::abs(clip.sample(i, 0)));
   return peak;
 }
 
@@ -64,9 +65,8 @@ TEST(AudioRecipe, LengthCoversTheLongestLayer) {
   EXPECT_EQ(clip->frequency(), 8000);
   EXPECT_EQ(clip->channels(), 1);
   EXPECT_EQ(clip->name(), "test");
-  const std::vector<float>& s = *clip->data();
-  EXPECT_EQ(peakIn(s, 2000, 2400), 0.0f) << "the gap between the parts is silent";
-  EXPECT_GT(peakIn(s, 2400, 3200), 0.1f) << "the delayed layer sounds";
+  EXPECT_EQ(peakIn(*clip, 2000, 2400), 0.0f) << "the gap between the parts is silent";
+  EXPECT_GT(peakIn(*clip, 2400, 3200), 0.1f) << "the delayed layer sounds";
 }
 
 TEST(AudioRecipe, EnvelopeShapesTheWave) {
@@ -110,7 +110,7 @@ TEST(AudioRecipe, TheShippedClickLoads) {
   EXPECT_EQ(clip->name(), "click");
   EXPECT_GT(clip->samples(), 0);
   EXPECT_LT(clip->length(), 0.5);
-  EXPECT_GT(peakIn(*clip->data(), 0, size_t(clip->samples())), 0.05f);
+  EXPECT_GT(peakIn(*clip, 0, clip->samples()), 0.05f);
 }
 
 // Synthesised on the background thread while the next ones are asked for, every sound the
@@ -131,8 +131,8 @@ TEST(AudioRecipe, EveryShippedSoundArrivesAsSynthesisedOnTheSpot) {
     ASSERT_TRUE(recipe) << error;
     const std::vector<float> onTheSpot = SoundSynth::renderSamples(*recipe);
     EXPECT_EQ(clips[i]->samples(), int64_t(onTheSpot.size())) << "known before the samples come";
-    EXPECT_EQ(*clips[i]->data(), onTheSpot);
-    EXPECT_EQ(clips[i]->sample(int64_t(onTheSpot.size() / 2), 0), onTheSpot[onTheSpot.size() / 2]);
+    EXPECT_EQ(*clips[i]->data(), toPcm16(onTheSpot));
+    EXPECT_NEAR(clips[i]->sample(int64_t(onTheSpot.size() / 2), 0), onTheSpot[onTheSpot.size() / 2], kPcm16Step);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 
@@ -138,7 +139,7 @@ TEST_F(AudioWavTest, ClipDataReadsAndWritesInRange) {
   EXPECT_TRUE(clip->setData(frame, 8));
   std::vector<float> back(4);
   EXPECT_TRUE(clip->getData(back, 8));
-  EXPECT_EQ(back, frame);
+  for (size_t i = 0; i < frame.size(); ++i) EXPECT_NEAR(back[i], frame[i], 0.5f * kPcm16Step) << i;
   EXPECT_FALSE(clip->setData(frame, 9)) << "two frames do not fit after frame 9";
   EXPECT_FALSE(clip->getData(back, -1));
   EXPECT_TRUE(Log::contains("does not fit"));

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/core/Log.h"
@@ -214,7 +215,8 @@ TEST(SdlAppSound, SoundsAskedForBeforeTheDeviceOpensPlayOnIt) {
   device->setPaused(true);  // from here the test mixes
   std::vector<float> mixed(2 * 256);
   device->mixPaused(mixed.data(), 256);
-  for (float sample : mixed) ASSERT_NEAR(sample, 0.75f, 1e-5f) << "the loop and the one-shot together";
+  // Each level is kept to the nearest 16-bit step: two of them are at most one step off.
+  for (float sample : mixed) ASSERT_NEAR(sample, 0.75f, kPcm16Step) << "the loop and the one-shot together";
 }
 
 }  // namespace

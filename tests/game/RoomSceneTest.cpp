@@ -61,7 +61,7 @@ TEST_F(RoomHouse, EveryObjectTheRoomManagerSwitchesIsInTheScene) {
        {r.MaleUrinating.get(), r.ShowerCurtainClose.get(), r.NexTRoom.get(), r.NextItem.get(), r.toiletFlush}) {
     ASSERT_TRUE(clip && clip->samples() > 0);
     EXPECT_EQ(clip->data()->size(), size_t(clip->samples()));
-    EXPECT_TRUE(std::any_of(clip->data()->begin(), clip->data()->end(), [](float s) { return s != 0; })) << clip->name();
+    EXPECT_TRUE(std::any_of(clip->data()->begin(), clip->data()->end(), [](int16_t s) { return s != 0; })) << clip->name();
   }
   for (const auto& material : {r.levooko, r.desnooko, r.desniobraz, r.leviobraz, r.usta}) EXPECT_NE(material, nullptr);
   EXPECT_FALSE(r.CharacterName.empty()) << "the scene names the pet";

@@ -33,7 +33,7 @@ double rms(const engine::AudioClip& clip) {
 
 TEST_F(PetSounds, EveryClipFieldHoldsAnAudibleSoundOfItsOwn) {
   startHouse();
-  std::set<std::vector<float>> seen;
+  std::set<engine::AudioClip::Samples> seen;
   for (const game::PetClip& field : game::petClips()) {
     const Clip& clip = sounds().*field.field;
     ASSERT_TRUE(clip) << field.name;
