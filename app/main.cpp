@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/PictureDiskCache.h"
@@ -125,6 +126,7 @@ bool useAssetFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::giveLargeBlocksTheirOwnPages();
   int exitCode = 0;
   auto options = app::parseOptions(argc, argv, exitCode);
   if (!options) return exitCode;

@@ -14,4 +14,12 @@ void giveBackFreedMemory() {
 #endif
 }
 
+void giveLargeBlocksTheirOwnPages() {
+#if defined(__GLIBC__)
+  // Setting the bound also stops the library moving it.
+  constexpr int kOwnPagesFrom = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
 }  // namespace engine
