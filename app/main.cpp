@@ -17,6 +17,7 @@
 #include "app/ScriptedInputs.h"
 #include "app/ShiftedClock.h"
 #include "app/WindowDriver.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/Microphone.h"
 #include "engine/backend/sdl/SdlApp.h"
@@ -28,9 +29,9 @@
 #include "engine/platform/FreedMemory.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/PictureDiskCache.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/UserCacheFolder.h"
 #include "game/character/PetPuppet.h"
 #include "game/plugin/PluginBridgeFactory.h"
 #include "game/scenes/GameScenes.h"
@@ -132,10 +133,12 @@ int main(int argc, char** argv) {
   if (!options) return exitCode;
   engine::Log::setEchoLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
   if (!useAssetFolder()) return 1;
+  // Pictures drawn and controllers parsed in an earlier run are read back instead of made again.
+  const auto cacheFolder = engine::userCacheFolder(app::kDataFolder);
+  engine::AnimatorController::keepParsedIn(cacheFolder ? std::optional(*cacheFolder / "controllers") : std::nullopt);
   // Read beside the start-up below; the start scene takes it ready.
   game::scenes::loadPetControllerInBackground();
-  // Pictures drawn in an earlier run are read back instead of drawn again.
-  engine::SvgRasterizer::shared().useDiskCache(engine::PictureDiskCache::userFolder(app::kDataFolder));
+  engine::SvgRasterizer::shared().useDiskCache(cacheFolder ? std::optional(*cacheFolder / "pictures") : std::nullopt);
 
   // The device clock, which a --script may move on.
   app::ShiftedClock clock;

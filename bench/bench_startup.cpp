@@ -148,16 +148,19 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The picture cache folder as a player's earlier runs left it (kept: filled by one untimed
-// pass of the case first), or none, as on the first run after installing.
+// The cache folder (pictures and the pet's controller) as a player's earlier runs left it
+// (kept: filled by one untimed pass of the case first), or none, as on the first run after
+// installing.
 class KeptPictures {
 public:
   explicit KeptPictures(bool kept) {
     std::string pattern = (std::filesystem::temp_directory_path() / "pc-bench-pictures-XXXXXX").string();
     if (kept && mkdtemp(pattern.data())) folder_ = pattern;
     engine::SvgRasterizer::shared().useDiskCache(folder_.empty() ? std::nullopt : std::optional(folder_));
+    engine::AnimatorController::keepParsedIn(folder_.empty() ? std::nullopt : std::optional(folder_ / "controllers"));
   }
   ~KeptPictures() {
+    engine::AnimatorController::keepParsedIn(std::nullopt);
     engine::SvgRasterizer::shared().useDiskCache(std::nullopt);
     std::error_code ignored;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);

@@ -2,8 +2,9 @@
 # Process-level figures of the game on a Release build, on fresh data folders, through SDL's
 # dummy drivers (the software renderer) unless SDL_VIDEODRIVER says otherwise (x11 with a
 # DISPLAY for a real window):
-#   - from exec to the first start-scene frame on the screen, with no pictures kept from an
-#     earlier run (a first start) and with them (every later start). The game logs the moment
+#   - from exec to the first start-scene frame on the screen, with nothing kept from an
+#     earlier run (a first start) and with what it kept: pictures and the pet's parsed
+#     controller (every later start); min / median / max of the runs. The game logs the moment
 #     its first frame was shown on the realtime clock; the run is then stopped, so neither
 #     writing a screenshot nor the exit is counted;
 #   - peak memory of a minute in the house: the start button pressed, then 60 s of real play
@@ -29,9 +30,9 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIV
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+spread() { sort -n | awk '{ v[NR] = $1 } END { print v[1] " / " v[int((NR + 1) / 2)] " / " v[NR] }'; }
 
-# Milliseconds from exec to the logged first frame of game $1, with the picture cache in $2.
+# Milliseconds from exec to the logged first frame of game $1, with its cache folder in $2.
 first_frame_ms() {
   local game=$1 cache=$2 log="$work/log.txt" start pid shown
   : >"$log"
@@ -49,7 +50,7 @@ first_frame_ms() {
   echo $(((shown - start) / 1000000))
 }
 
-# Each game keeps its pictures in a cache of its own; a run of each, in turns, per round.
+# Each game keeps its pictures and controller in a cache of its own; a run of each, in turns, per round.
 for g in "${!games[@]}"; do first_frame_ms "${games[g]}" "$work/warm-$g" >/dev/null; done
 for ((i = 0; i < runs; i++)); do
   for g in "${!games[@]}"; do
@@ -59,10 +60,10 @@ for ((i = 0; i < runs; i++)); do
 done >"$work/times.txt"
 for g in "${!games[@]}"; do
   [ ${#games[@]} -gt 1 ] && echo "${games[g]}:"
-  awk -v g="$g" '$1 == g && $2 == "cold" { print $3 }' "$work/times.txt" | median |
-    xargs printf 'exec to the first start-scene frame, no pictures kept (median of %s): %s ms\n' "$runs"
-  awk -v g="$g" '$1 == g && $2 == "kept" { print $3 }' "$work/times.txt" | median |
-    xargs printf 'exec to the first start-scene frame, pictures kept (median of %s): %s ms\n' "$runs"
+  printf 'exec to the first start-scene frame, nothing kept (min / median / max of %s): %s ms\n' "$runs" \
+    "$(awk -v g="$g" '$1 == g && $2 == "cold" { print $3 }' "$work/times.txt" | spread)"
+  printf 'exec to the first start-scene frame, earlier run kept (min / median / max of %s): %s ms\n' "$runs" \
+    "$(awk -v g="$g" '$1 == g && $2 == "kept" { print $3 }' "$work/times.txt" | spread)"
 done
 
 [ "${SKIP_MINUTE:-}" = 1 ] && exit 0

@@ -13,6 +13,7 @@ struct ClipEvent {
   float time = 0;
   std::string operation;
   OpArg arg;
+  bool operator==(const ClipEvent&) const = default;
 };
 
 // A timed piece of animation: curves for the parts it moves and events along the way.
@@ -31,6 +32,7 @@ public:
   // Where in the clip a state stands after playing `stateTime` seconds: a looping clip
   // wraps, another one holds its last pose.
   float localTime(double stateTime) const;
+  bool operator==(const AnimationClip&) const = default;
 
   // Calls fn(event) for every event the state's time passed while moving from `from` to
   // `to` (seconds since the state began), in order, once per pass: a looping clip passes

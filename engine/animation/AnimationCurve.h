@@ -14,6 +14,7 @@ struct Keyframe {
   std::string name;
   // How the stretch from this key to the next one is filled.
   Interpolation interpolation = Interpolation::Linear;
+  bool operator==(const Keyframe&) const = default;
 };
 
 // The values one property of one part takes over the time of a clip.
@@ -30,6 +31,8 @@ public:
   // Before the first key the first value holds, after the last key the last one.
   float valueAt(float time, bool stepped = false) const;
   const std::string& nameAt(float time) const;
+  const std::vector<Keyframe>& keys() const { return keys_; }
+  bool operator==(const AnimationCurve&) const = default;
 
 private:
   // The last key at or before `time` (the first key when time comes before it).

@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/ControllerDiskCache.h"
 #include "engine/animation/ControllerReader.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ContentHash.h"
 #include "engine/resources/RegularFile.h"
 #include "engine/resources/Resources.h"
 
@@ -32,7 +34,7 @@ std::map<std::string, BackgroundResult<Parsed>, std::less<>>& inFlight() {
   return loading;
 }
 
-Parsed parse(std::string_view json, std::string_view name) {
+Parsed parseJson(std::string_view json, std::string_view name) {
   const std::string shown(name);
   try {
     auto document = nlohmann::json::parse(json);
@@ -42,6 +44,24 @@ Parsed parse(std::string_view json, std::string_view name) {
   } catch (const std::exception& e) {
     return {nullptr, "Animator controller '" + shown + "' is broken: " + e.what()};
   }
+}
+
+std::optional<std::filesystem::path>& keptFolder() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
+}
+
+// A controller parsed in an earlier run is read back instead; one parsed now is kept for the
+// next. A broken file is never kept, so its fault is told on every run.
+Parsed parse(std::string_view json, std::string_view name, const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return parseJson(json, name);
+  const ControllerDiskCache kept(*folder);
+  const std::uint64_t source = contentHash(json);
+  if (auto controller = kept.load(source, std::string(name)))
+    return {std::make_shared<const AnimatorController>(std::move(*controller)), {}};
+  Parsed parsed = parseJson(json, name);
+  if (parsed.controller) kept.store(source, *parsed.controller);
+  return parsed;
 }
 }  // namespace
 
@@ -53,6 +73,18 @@ const char* parameterTypeName(ParameterType type) {
     case ParameterType::Trigger: return "trigger";
   }
   return "?";
+}
+
+bool conditionModeFits(ConditionMode mode, ParameterType type) {
+  switch (mode) {
+    case ConditionMode::Greater:
+    case ConditionMode::Less: return type == ParameterType::Float || type == ParameterType::Int;
+    case ConditionMode::Equals:
+    case ConditionMode::NotEqual: return type == ParameterType::Int;
+    case ConditionMode::If: return type == ParameterType::Bool || type == ParameterType::Trigger;
+    case ConditionMode::IfNot: return type == ParameterType::Bool;
+  }
+  return false;
 }
 
 int AnimatorLayer::findState(std::string_view stateName) const {
@@ -80,24 +112,28 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(std::string_v
   }
   // Resources checks the path (it may come from save data) and logs a refused or missing file.
   std::optional<std::string> text = Resources::readText(path);
-  auto controller = text ? fromText(*text, path) : nullptr;
-  loaded.emplace(std::string(path), controller);
-  return controller;
+  Parsed parsed = text ? parse(*text, path, keptFolder()) : Parsed{};
+  if (!parsed.error.empty()) Log::error(parsed.error);
+  loaded.emplace(std::string(path), parsed.controller);
+  return parsed.controller;
 }
 
 void AnimatorController::loadInBackground(std::string_view path) {
   if (cache().contains(path) || inFlight().contains(path) || !Resources::isSafePath(path)) return;
   // As Resources::readText reads it: the same folder, the same limit.
   std::filesystem::path file = Resources::assetRoot() / std::string(path);
-  inFlight().emplace(std::string(path), BackgroundWork::shared().post([file = std::move(file), name = std::string(path)] {
+  inFlight().emplace(std::string(path), BackgroundWork::shared().post([file = std::move(file), name = std::string(path),
+                                                                      folder = keptFolder()] {
     std::string error;
     const std::optional<std::string> text = RegularFile::read(file, Resources::kMaxTextBytes, error);
-    return text ? parse(*text, name) : Parsed{nullptr, error, true};
+    return text ? parse(*text, name, folder) : Parsed{nullptr, error, true};
   }));
 }
 
+void AnimatorController::keepParsedIn(std::optional<std::filesystem::path> folder) { keptFolder() = std::move(folder); }
+
 std::shared_ptr<const AnimatorController> AnimatorController::fromText(std::string_view json, std::string_view name) {
-  Parsed parsed = parse(json, name);
+  Parsed parsed = parseJson(json, name);
   if (!parsed.error.empty()) Log::error(parsed.error);
   return parsed.controller;
 }

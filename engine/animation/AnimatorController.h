@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,20 +19,25 @@ struct ParameterValue {
   float number = 0;
   int integer = 0;
   bool flag = false;
+  bool operator==(const ParameterValue&) const = default;
 };
 
 struct AnimatorParameter {
   std::string name;
   ParameterType type = ParameterType::Float;
   ParameterValue defaultValue;
+  bool operator==(const AnimatorParameter&) const = default;
 };
 
 enum class ConditionMode { Greater, Less, Equals, NotEqual, If, IfNot };
+// Whether a condition of that mode can test a parameter of that type.
+bool conditionModeFits(ConditionMode mode, ParameterType type);
 
 struct Condition {
   int parameter = 0;  // index into the controller's parameters
   ConditionMode mode = ConditionMode::If;
   float threshold = 0;
+  bool operator==(const Condition&) const = default;
 };
 
 struct Transition {
@@ -42,6 +48,7 @@ struct Transition {
   // Kept for the content tools; the switch itself is instantaneous.
   float duration = 0;
   bool canTransitionToSelf = true;  // any-state transitions only
+  bool operator==(const Transition&) const = default;
 };
 
 struct AnimatorState {
@@ -50,6 +57,7 @@ struct AnimatorState {
   float speed = 1;
   std::vector<std::string> hooks;
   std::vector<Transition> transitions;
+  bool operator==(const AnimatorState&) const = default;
 };
 
 struct AnimatorLayer {
@@ -59,6 +67,7 @@ struct AnimatorLayer {
   std::vector<AnimatorState> states;
   std::vector<Transition> anyState;
   int findState(std::string_view name) const;
+  bool operator==(const AnimatorLayer&) const = default;
 };
 
 // A state machine description shared by every animator that plays it. Loaded once per
@@ -75,6 +84,9 @@ public:
   // ready by the time a scene asks for it; the load() that asks takes it, waiting only for
   // what is left. A file the thread cannot read is loaded (and logged) by load() as ever.
   static void loadInBackground(std::string_view path);
+  // Where controllers parsed from their files are kept for the next run (none: not kept).
+  // Takes effect for loads started after it.
+  static void keepParsedIn(std::optional<std::filesystem::path> folder);
   // Reads a controller from JSON text; on a fault logs one line naming `name` and answers nullptr.
   static std::shared_ptr<const AnimatorController> fromText(std::string_view json, std::string_view name);
   // The folder load() reads from: the asset root of Resources.
@@ -89,6 +101,7 @@ public:
   int findParameter(std::string_view name) const;
   // The clip a state plays, or nullptr.
   const AnimationClip* clipOf(const AnimatorState& state) const;
+  bool operator==(const AnimatorController&) const = default;
 
 private:
   std::string name_;

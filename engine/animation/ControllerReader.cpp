@@ -116,18 +116,6 @@ ConditionMode conditionMode(const std::string& name, const std::string& where) {
   fail(where, "unknown condition mode " + quote(name) + " (Greater, Less, Equals, NotEqual, If or IfNot)");
 }
 
-bool modeFits(ConditionMode mode, ParameterType type) {
-  switch (mode) {
-    case ConditionMode::Greater:
-    case ConditionMode::Less: return type == ParameterType::Float || type == ParameterType::Int;
-    case ConditionMode::Equals:
-    case ConditionMode::NotEqual: return type == ParameterType::Int;
-    case ConditionMode::If: return type == ParameterType::Bool || type == ParameterType::Trigger;
-    case ConditionMode::IfNot: return type == ParameterType::Bool;
-  }
-  return false;
-}
-
 OpArg eventArgument(const json& event, const std::string& where) {
   const json* asInt = optional(event, "int");
   const json* asFloat = optional(event, "float");
@@ -317,7 +305,7 @@ Condition ControllerReader::readCondition(const json& condition, const std::stri
   if (it == parameters_.end()) fail(where, "unknown parameter " + quote(name));
   result.parameter = int(it - parameters_.begin());
   result.mode = conditionMode(text(condition, "mode", where), where);
-  if (!modeFits(result.mode, it->type))
+  if (!conditionModeFits(result.mode, it->type))
     fail(where, "mode " + text(condition, "mode", where) + " cannot test the " + parameterTypeName(it->type) + " parameter " +
                     quote(name));
   result.threshold = number(condition, "threshold", where, 0);

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +19,6 @@ public:
   using Bounds = std::map<std::string, Rect, std::less<>>;
 
   explicit PictureDiskCache(std::filesystem::path folder);
-
-  // $XDG_CACHE_HOME/<product>/pictures, or ~/.cache/<product>/pictures; none without a home.
-  static std::optional<std::filesystem::path> userFolder(std::string_view product);
 
   const std::filesystem::path& folder() const { return folder_; }
 

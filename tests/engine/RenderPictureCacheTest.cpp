@@ -9,6 +9,7 @@
 #include "engine/render/PictureDiskCache.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/resources/CheckedCacheFile.h"
+#include "engine/resources/UserCacheFolder.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -153,16 +154,16 @@ TEST_F(PictureCacheFixture, AMissingElementIsReportedOnEveryRun) {
   }
 }
 
-TEST(PictureCacheFolder, FollowsTheXdgRules) {
+TEST(UserCacheFolder, FollowsTheXdgRules) {
   struct Case {
     const char* cacheHome;
     const char* home;
     std::optional<std::filesystem::path> want;
   };
   const Case cases[] = {
-      {"/var/cache/me", "/home/me", "/var/cache/me/pocket-critter/pictures"},
-      {"relative/cache", "/home/me", "/home/me/.cache/pocket-critter/pictures"},
-      {nullptr, "/home/me", "/home/me/.cache/pocket-critter/pictures"},
+      {"/var/cache/me", "/home/me", "/var/cache/me/pocket-critter"},
+      {"relative/cache", "/home/me", "/home/me/.cache/pocket-critter"},
+      {nullptr, "/home/me", "/home/me/.cache/pocket-critter"},
       {nullptr, nullptr, std::nullopt},
       {nullptr, "relative-home", std::nullopt},
   };
@@ -173,7 +174,7 @@ TEST(PictureCacheFolder, FollowsTheXdgRules) {
   for (const Case& c : cases) {
     set("XDG_CACHE_HOME", c.cacheHome);
     set("HOME", c.home);
-    EXPECT_EQ(PictureDiskCache::userFolder("pocket-critter"), c.want) << (c.cacheHome ? c.cacheHome : "-");
+    EXPECT_EQ(userCacheFolder("pocket-critter"), c.want) << (c.cacheHome ? c.cacheHome : "-");
   }
   set("XDG_CACHE_HOME", savedCache ? keptCache.c_str() : nullptr);
   set("HOME", savedHome ? keptHome.c_str() : nullptr);
