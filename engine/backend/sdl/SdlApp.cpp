@@ -10,6 +10,7 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlSmallBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,7 @@ double secondsSince(Uint64 start) {
 
 SdlApp::SdlApp(World& world, SdlAppOptions options)
     : world_(world), input_(world.system<Input>()), options_(std::move(options)) {
+  SdlSmallBlocks::install();  // before SDL starts its video: its small notes come from a kept pool
   // Joysticks and game controllers stay off: their start-up can stall for seconds.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::error(std::string("SdlApp: SDL video does not start: ") + SDL_GetError());
