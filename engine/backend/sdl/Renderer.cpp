@@ -182,8 +182,9 @@ size_t Renderer::layerAbove(size_t from, size_t stillAbove) {
                     framesSinceAboveMade_ >= kFramesBetweenLayersAbove;
   if (grow && SdlLayerAbove::cheaperThanMoves(frame_, none - wanted, areas_, width, height)) {
     framesSinceAboveMade_ = 0;
-    if (above_->make(frame_, wanted, width, height)) return none - wanted;
-    return none;
+    const bool made = above_->make(frame_, wanted, width, height);
+    if (!whole_) addArea(areas_, above_->touched());  // it was made on the output
+    return made ? none - wanted : none;
   }
   if (!holds || !SdlLayerAbove::cheaperThanMoves(frame_, none - held, areas_, width, height)) return none;
   return none - held;

@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 constexpr Uint8 kDark = 0, kLight = 255;
+// The moves over white are read back this many pixels at a time (128 KB, kept).
+constexpr size_t kBandPixels = 32 * 1024;
+// The layer's texture grows in steps, so that bounds a little larger need no new one.
+constexpr int kTextureStep = 64;
 
 long pixelsOf(const SDL_Rect& r) { return long(r.w) * long(r.h); }
 
@@ -28,7 +32,20 @@ std::uint32_t fromGrounds(std::uint32_t dark, std::uint32_t light) {
   }
   return out;
 }
+
+// Read back in the output's own format where its bytes lie as ARGB8888's do (the alpha byte
+// unused): a plain copy, where a conversion would allocate.
+Uint32 readFormatOf(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+  return format == SDL_PIXELFORMAT_RGB888 ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
 }  // namespace
+
+SdlLayerAbove::SdlLayerAbove(SDL_Renderer* renderer, const SdlPainter& painter)
+    : renderer_(renderer), painter_(painter), readFormat_(readFormatOf(renderer)) {
+  band_.reserve(kBandPixels);
+}
 
 SdlLayerAbove::~SdlLayerAbove() { free(); }
 
@@ -36,39 +53,63 @@ void SdlLayerAbove::free() {
   drop();
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
+  width_ = height_ = 0;
 }
 
 bool SdlLayerAbove::fit(int width, int height) {
-  if (texture_ && width_ == width && height_ == height) return true;
-  free();
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (texture_ && width <= width_ && height <= height_) return true;
+  const int w = std::max(width_, (width + kTextureStep - 1) / kTextureStep * kTextureStep);
+  const int h = std::max(height_, (height + kTextureStep - 1) / kTextureStep * kTextureStep);
+  if (texture_) SDL_DestroyTexture(texture_);
+  width_ = height_ = 0;
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture_) return false;
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  width_ = width;
-  height_ = height;
+  width_ = w;
+  height_ = h;
   return true;
 }
 
+// Within the bounds only: the clip is the bounds while the layer is made.
 void SdlLayerAbove::drawMoves(Uint8 ground) const {
-  SDL_SetRenderDrawColor(renderer_, ground, ground, ground, 255);
-  SDL_RenderClear(renderer_);
+  const float level = float(ground) / 255;
+  painter_.clear({level, level, level, 1});
   for (size_t i = 0; i < moves_.size(); ++i) painter_.execute(moves_[i]);
 }
 
-bool SdlLayerAbove::readGround(Uint8 ground) {
-  std::vector<std::uint32_t>& pixels = ground == kDark ? dark_ : light_;
-  pixels.resize(size_t(pixelsOf(bounds_)));
-  drawMoves(ground);
-  return SDL_RenderReadPixels(renderer_, &bounds_, SDL_PIXELFORMAT_ARGB8888, pixels.data(), bounds_.w * 4) == 0;
+// The output's pixels within `area` of the game's picture. SDL places what it reads from the
+// output's top left whatever the viewport: read with none, offset by the bars beside the game.
+bool SdlLayerAbove::read(const SDL_Rect& area, void* pixels, int pitch) const {
+  SDL_Rect game{};
+  SDL_RenderGetViewport(renderer_, &game);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  const SDL_Rect onOutput{area.x + game.x, area.y + game.y, area.w, area.h};
+  const bool ok = SDL_RenderReadPixels(renderer_, &onOutput, readFormat_, pixels, pitch) == 0;
+  SDL_RenderSetViewport(renderer_, &game);
+  return ok;
 }
 
-void SdlLayerAbove::composeFromLight() {
-  for (size_t i = 0; i < dark_.size(); ++i) dark_[i] = fromGrounds(dark_[i], light_[i]);
+// `pixels` holds the moves over black; each band of them over white turns them into the layer.
+bool SdlLayerAbove::compose(std::uint8_t* pixels, int pitch) {
+  drawMoves(kLight);
+  const int rows = std::clamp(int(kBandPixels / size_t(bounds_.w)), 1, bounds_.h);
+  band_.resize(size_t(bounds_.w) * size_t(rows));
+  for (int top = 0; top < bounds_.h; top += rows) {
+    const SDL_Rect band{bounds_.x, bounds_.y + top, bounds_.w, std::min(rows, bounds_.h - top)};
+    if (!read(band, band_.data(), bounds_.w * 4)) return false;
+    for (int y = 0; y < band.h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(pixels + size_t(top + y) * size_t(pitch));
+      const std::uint32_t* light = band_.data() + size_t(y) * size_t(bounds_.w);
+      for (int x = 0; x < bounds_.w; ++x) row[x] = fromGrounds(row[x], light[x]);
+    }
+  }
+  return true;
 }
 
 bool SdlLayerAbove::make(const SdlDrawList& frame, size_t count, int width, int height) {
   drop();
-  if (count == 0 || count > frame.size() || !fit(width, height)) return false;
+  touched_ = {};
+  if (count == 0 || count > frame.size()) return false;
   bounds_ = {};
   for (size_t i = frame.size() - count; i < frame.size(); ++i) {
     moves_.add(frame[i]);
@@ -76,21 +117,25 @@ bool SdlLayerAbove::make(const SdlDrawList& frame, size_t count, int width, int 
     if (bounds_.w <= 0) bounds_ = reach;
     else SDL_UnionRect(&bounds_, &reach, &bounds_);
   }
-  if (SDL_SetRenderTarget(renderer_, texture_) != 0) {
-    free();
+  const SDL_Rect output{0, 0, width, height}, reached = bounds_;
+  if (!SDL_IntersectRect(&reached, &output, &bounds_) || !fit(bounds_.w, bounds_.h)) {
+    drop();
     return false;
   }
-  bool made = bounds_.w > 0 && bounds_.h > 0 && readGround(kDark) && readGround(kLight);
-  if (made) {
-    composeFromLight();
-    // Only the bounds are ever blended: what lies outside them is left as it is.
-    SDL_RenderFlush(renderer_);
-    made = SDL_UpdateTexture(texture_, &bounds_, dark_.data(), bounds_.w * 4) == 0;
+  const SDL_Rect inTexture{0, 0, bounds_.w, bounds_.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &inTexture, &pixels, &pitch) != 0) {
+    drop();
+    return false;
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  // A screenful each: kept between makings they would double the layer's memory.
-  std::vector<std::uint32_t>().swap(dark_);
-  std::vector<std::uint32_t>().swap(light_);
+  touched_ = bounds_;
+  SDL_RenderSetClipRect(renderer_, &bounds_);
+  drawMoves(kDark);
+  auto* dark = static_cast<std::uint8_t*>(pixels);
+  const bool made = read(bounds_, dark, pitch) && compose(dark, pitch);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_UnlockTexture(texture_);
   if (!made) drop();
   return made;
 }
@@ -127,7 +172,9 @@ bool SdlLayerAbove::cheaperThanMoves(const SdlDrawList& frame, size_t first, con
 
 void SdlLayerAbove::blend(const SDL_Rect& area) const {
   SDL_Rect both{};
-  if (length() > 0 && SDL_IntersectRect(&area, &bounds_, &both)) SDL_RenderCopy(renderer_, texture_, &both, &both);
+  if (length() == 0 || !SDL_IntersectRect(&area, &bounds_, &both)) return;
+  const SDL_Rect from{both.x - bounds_.x, both.y - bounds_.y, both.w, both.h};
+  SDL_RenderCopy(renderer_, texture_, &from, &both);
 }
 
 }  // namespace engine
