@@ -102,7 +102,7 @@ void Renderer::refreshCaches() {
     // The moves of the last frame name pictures that are gone.
     last_.clear();
     dropLayer();
-    above_->drop();
+    above_->startScene(Screen::width(), Screen::height());
   }
   if (layer_ && (layerWidth_ != Screen::width() || layerHeight_ != Screen::height())) {
     last_.clear();

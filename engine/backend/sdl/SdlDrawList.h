@@ -60,6 +60,7 @@ class SdlDrawList {
 public:
   void clear() { commands_.clear(); }
   void add(const SdlDrawCommand& command) { commands_.push_back(command); }
+  void reserve(size_t moves) { commands_.reserve(moves); }
   size_t size() const { return commands_.size(); }
   const SdlDrawCommand& operator[](size_t i) const { return commands_[i]; }
   // The first move in which the two lists differ; the shorter list's size when one begins the other.

@@ -11,8 +11,14 @@ constexpr Uint8 kDark = 0, kLight = 255;
 constexpr size_t kBandPixels = 32 * 1024;
 // The layer's texture grows in steps, so that bounds a little larger need no new one.
 constexpr int kTextureStep = 64;
+// A scene starts with room for a layer an eighth of the output high (a HUD's band).
+constexpr int kBandsOfAScene = 8;
+// Room for the moves of a HUD, so that its first layer grows no list.
+constexpr size_t kMovesKept = 32;
 
 long pixelsOf(const SDL_Rect& r) { return long(r.w) * long(r.h); }
+
+int steps(int pixels) { return (pixels + kTextureStep - 1) / kTextureStep * kTextureStep; }
 
 // The straight colour and alpha that, blended over black and over white, give `dark` and `light`.
 std::uint32_t fromGrounds(std::uint32_t dark, std::uint32_t light) {
@@ -45,6 +51,7 @@ Uint32 readFormatOf(SDL_Renderer* renderer) {
 SdlLayerAbove::SdlLayerAbove(SDL_Renderer* renderer, const SdlPainter& painter)
     : renderer_(renderer), painter_(painter), readFormat_(readFormatOf(renderer)) {
   band_.reserve(kBandPixels);
+  moves_.reserve(kMovesKept);
 }
 
 SdlLayerAbove::~SdlLayerAbove() { free(); }
@@ -58,16 +65,25 @@ void SdlLayerAbove::free() {
 
 bool SdlLayerAbove::fit(int width, int height) {
   if (texture_ && width <= width_ && height <= height_) return true;
-  const int w = std::max(width_, (width + kTextureStep - 1) / kTextureStep * kTextureStep);
-  const int h = std::max(height_, (height + kTextureStep - 1) / kTextureStep * kTextureStep);
+  return remake(std::max(width_, steps(width)), std::max(height_, steps(height)));
+}
+
+bool SdlLayerAbove::remake(int width, int height) {
   if (texture_) SDL_DestroyTexture(texture_);
   width_ = height_ = 0;
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture_) return false;
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  width_ = w;
-  height_ = h;
+  width_ = width;
+  height_ = height;
   return true;
+}
+
+void SdlLayerAbove::startScene(int width, int height) {
+  drop();
+  const int w = steps(width), h = steps(height / kBandsOfAScene);
+  if (width <= 0 || height <= 0 || (texture_ && width_ == w && height_ == h)) return;
+  remake(w, h);
 }
 
 // Within the bounds only: the clip is the bounds while the layer is made.

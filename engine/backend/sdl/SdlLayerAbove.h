@@ -40,9 +40,13 @@ public:
   bool holds(const SdlDrawList& frame) const;
   // How many moves it holds; 0 for none.
   size_t length() const { return moves_.size(); }
-  // The texture stays for the next layer of that size.
+  // The texture stays for the next layer that fits it.
   void drop() { moves_.clear(); }
   void free();
+  // A new scene: the texture is cut back to a band of the output (a HUD's), so that neither
+  // does a large layer of the last scene (a title) stay through the next, nor does a HUD's
+  // first layer make a texture in the middle of a play.
+  void startScene(int width, int height);
   // Whether blending a layer of the frame's moves from `first` on over `areas` would touch
   // fewer pixels than drawing those moves there.
   static bool cheaperThanMoves(const SdlDrawList& frame, size_t first, const std::vector<SDL_Rect>& areas, int width,
@@ -52,6 +56,7 @@ public:
 
 private:
   bool fit(int width, int height);
+  bool remake(int width, int height);
   void drawMoves(Uint8 ground) const;
   bool read(const SDL_Rect& area, void* pixels, int pitch) const;
   bool compose(std::uint8_t* pixels, int pitch);
