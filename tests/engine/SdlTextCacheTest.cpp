@@ -124,6 +124,28 @@ TEST_F(TextCacheFixture, AGrowingScoreKeepsItsTextureAndEachChangeIsANewPicture)
   EXPECT_TRUE(kept(cache->get(&changing, "14", {61, true, 0, 0}))) << "then a change in that size is set from glyphs";
 }
 
+// A title drawn as copies (outline, shadow, fill) is set once: labels with the same text and
+// style share a picture, which lives while any of them shows it.
+TEST_F(TextCacheFixture, LabelsWithTheSameTextAndStyleShareOnePictureWhileAnyShowsIt) {
+  const TextStyle style{90, true, 0, 0};
+  const int copies[4] = {};
+  const SdlText first = cache->get(&copies[0], "Critter", style);
+  ASSERT_TRUE(first);
+  const std::vector<std::uint8_t> drawn = coverage(first);
+  EXPECT_EQ(cache->get(&copies[1], "Critter", style).picture.texture, first.picture.texture);
+  EXPECT_EQ(cache->get(&copies[2], "Critter", style).picture.texture, first.picture.texture);
+  EXPECT_NE(cache->get(&copies[3], "Critter", {90, false, 0, 0}).picture.texture, first.picture.texture);
+  EXPECT_NE(cache->get(&fresh, "Pocket", style).picture.texture, first.picture.texture);
+
+  cache->forget(&copies[0]);
+  cache->get(&copies[1], "Pocket", {91, true, 0, 0});  // a new style: its own picture
+  const SdlText& last = cache->get(&copies[2], "Critter", style);
+  EXPECT_EQ(last.picture.texture, first.picture.texture);
+  EXPECT_TRUE(coverage(last) == drawn) << "still whole after the others let it go";
+  cache->forget(&copies[2]);
+  EXPECT_TRUE(coverage(cache->get(&copies[0], "Critter", style)) == drawn) << "made again when none showed it";
+}
+
 // Through the window's drawing: a label whose text changes shows what a label made with that
 // text shows, and only that (a kept texture is wider than its text).
 class ChangingLabelFixture : public support::SdlWindowTest {};

@@ -49,8 +49,24 @@ const SdlText& SdlTextCache::get(const void* owner, std::string_view text, const
   entry.made = true;
   if (changing && setIntoKept(entry)) return entry.image;
   dropImage(entry);
-  entry.image = make(text, style);
+  entry.image = madeAlready(entry);
+  if (!entry.image) {
+    entry.image = make(text, style);
+    if (entry.image) users_[entry.image.picture.texture] = 1;
+  }
   return entry.image;
+}
+
+// Labels with the same text and style (a title's outline drawn as copies around it) share one
+// picture: each draw brings its own colour.
+SdlText SdlTextCache::madeAlready(const Entry& wanted) {
+  for (const auto& [owner, entry] : entries_) {
+    if (&entry == &wanted || !entry.image || entry.image.picture.texture == entry.kept.texture) continue;
+    if (entry.text != wanted.text || !(entry.style == wanted.style)) continue;
+    ++users_[entry.image.picture.texture];
+    return entry.image;
+  }
+  return {};
 }
 
 SdlText SdlTextCache::make(std::string_view text, const TextStyle& style) {
@@ -119,9 +135,13 @@ bool SdlTextCache::keep(KeptTexture& kept, int width, int height) {
 }
 
 void SdlTextCache::dropImage(Entry& entry) {
-  if (entry.image.picture.texture && entry.image.picture.texture != entry.kept.texture)
-    SDL_DestroyTexture(entry.image.picture.texture);
+  SDL_Texture* texture = entry.image.picture.texture;
   entry.image = {};
+  if (!texture || texture == entry.kept.texture) return;
+  auto users = users_.find(texture);
+  if (users != users_.end() && --users->second > 0) return;
+  if (users != users_.end()) users_.erase(users);
+  SDL_DestroyTexture(texture);
 }
 
 void SdlTextCache::release(Entry& entry) {
@@ -140,6 +160,7 @@ void SdlTextCache::forget(const void* owner) {
 void SdlTextCache::clear() {
   for (auto& [owner, entry] : entries_) release(entry);
   entries_.clear();
+  users_.clear();
 }
 
 }  // namespace engine

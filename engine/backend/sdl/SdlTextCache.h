@@ -34,8 +34,9 @@ struct SdlText {
   explicit operator bool() const { return bool(picture); }
 };
 
-// The pictures of the texts on screen, one per owner (a label component), made again only
-// when the owner's text or style changes; fonts opened once per size. Texts are set in white:
+// The pictures of the texts on screen, one per owner (a label component; owners with the same
+// text and style share it), made again only when the owner's text or style changes; fonts
+// opened once per size. Texts are set in white:
 // their colour comes from the texture's colour modulation when drawn. A text changed in the same
 // style (a score, a counter) is from then on set from the font's kept glyphs into a texture the
 // owner keeps, which allocates nothing once the glyphs are ready; a new style, and texts SDL_ttf
@@ -73,14 +74,16 @@ private:
   };
   Font* font(int pixelSize, bool bold);
   SdlText make(std::string_view text, const TextStyle& style);
+  SdlText madeAlready(const Entry& wanted);
   bool setIntoKept(Entry& entry);
   bool keep(KeptTexture& kept, int width, int height);
-  static void dropImage(Entry& entry);
-  static void release(Entry& entry);
+  void dropImage(Entry& entry);
+  void release(Entry& entry);
 
   SDL_Renderer* renderer_;
   bool ttfReady_ = false;
   std::unordered_map<const void*, Entry> entries_;
+  std::unordered_map<SDL_Texture*, int> users_;  // labels sharing each texture SDL_ttf made
   std::map<std::pair<int, bool>, Font> fonts_;
   std::string scratch_;  // the text with a terminating NUL, as SDL_ttf wants it
   std::vector<std::uint32_t> pixels_;  // a kept text's pixels before they go to its texture
