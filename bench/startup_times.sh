@@ -2,9 +2,9 @@
 # Process-level figures of the game on a Release build, on fresh data folders, through SDL's
 # dummy drivers (the software renderer) unless SDL_VIDEODRIVER says otherwise (x11 with a
 # DISPLAY for a real window):
-#   - from exec to the first start-scene frame on the screen, with nothing kept from an
-#     earlier run (a first start) and with what it kept: pictures and the pet's parsed
-#     controller (every later start); min / median / max of the runs. The game logs the moment
+#   - from exec to the first start-scene frame on the screen, with nothing from an earlier run
+#     (a first start: no saved game, no cache) and with what an earlier run left (every later
+#     start: its saved game, its pictures and the pet's parsed controller); min / median / max. The game logs the moment
 #     its first frame was shown on the realtime clock; the run is then stopped, so neither
 #     writing a screenshot nor the exit is counted;
 #   - peak memory of a minute in the house: the start button pressed, then 60 s of real play
@@ -32,12 +32,13 @@ trap 'rm -rf "$work"' EXIT
 
 spread() { sort -n | awk '{ v[NR] = $1 } END { print v[1] " / " v[int((NR + 1) / 2)] " / " v[NR] }'; }
 
-# Milliseconds from exec to the logged first frame of game $1, with its cache folder in $2.
+# Milliseconds from exec to the logged first frame of game $1, with its cache folder in $2 and
+# its saved game in $3.
 first_frame_ms() {
-  local game=$1 cache=$2 log="$work/log.txt" start pid shown
+  local game=$1 cache=$2 data=$3 log="$work/log.txt" start pid shown
   : >"$log"
   start=$(date +%s%N)
-  XDG_CACHE_HOME=$cache "$game" --verbose --data-dir "$work/data-$RANDOM$RANDOM" >/dev/null 2>"$log" &
+  XDG_CACHE_HOME=$cache "$game" --verbose --data-dir "$data" >/dev/null 2>"$log" &
   pid=$!
   for ((wait = 0; wait < 1000; wait++)); do
     shown=$(sed -n 's/.*First frame shown at \([0-9]*\)\.\([0-9]*\) s.*/\1\2/p' "$log")
@@ -50,19 +51,19 @@ first_frame_ms() {
   echo $(((shown - start) / 1000000))
 }
 
-# Each game keeps its pictures and controller in a cache of its own; a run of each, in turns, per round.
-for g in "${!games[@]}"; do first_frame_ms "${games[g]}" "$work/warm-$g" >/dev/null; done
+# Each game keeps its saved game and cache folder of its own; a run of each, in turns, per round.
+for g in "${!games[@]}"; do first_frame_ms "${games[g]}" "$work/warm-$g" "$work/saved-$g" >/dev/null; done
 for ((i = 0; i < runs; i++)); do
   for g in "${!games[@]}"; do
-    echo "$g cold $(first_frame_ms "${games[g]}" "$work/cold-$g-$i")"
-    echo "$g kept $(first_frame_ms "${games[g]}" "$work/warm-$g")"
+    echo "$g cold $(first_frame_ms "${games[g]}" "$work/cold-$g-$i" "$work/new-$g-$i")"
+    echo "$g kept $(first_frame_ms "${games[g]}" "$work/warm-$g" "$work/saved-$g")"
   done
 done >"$work/times.txt"
 for g in "${!games[@]}"; do
   [ ${#games[@]} -gt 1 ] && echo "${games[g]}:"
-  printf 'exec to the first start-scene frame, nothing kept (min / median / max of %s): %s ms\n' "$runs" \
+  printf 'exec to the first start-scene frame, a first start (min / median / max of %s): %s ms\n' "$runs" \
     "$(awk -v g="$g" '$1 == g && $2 == "cold" { print $3 }' "$work/times.txt" | spread)"
-  printf 'exec to the first start-scene frame, earlier run kept (min / median / max of %s): %s ms\n' "$runs" \
+  printf 'exec to the first start-scene frame, a later start (min / median / max of %s): %s ms\n' "$runs" \
     "$(awk -v g="$g" '$1 == g && $2 == "kept" { print $3 }' "$work/times.txt" | spread)"
 done
 
