@@ -7,10 +7,7 @@
 #include <numbers>
 #include <tuple>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "engine/render/BlendOver.h"
 #include "engine/render/TurnedSampler.h"
 
 namespace engine {
@@ -65,40 +62,6 @@ void halve(const RasterImage& image, bool acrossX, bool acrossY, RasterImage& ou
     }
 }
 
-// Straight-alpha pixels put down over opaque ones, each channel rounded to the nearest of
-// (source x alpha + under x (255 - alpha)) / 255. Clear pixels (most of a turned box) are
-// passed over and opaque ones copied.
-void blendOver(const std::uint8_t* from, std::uint8_t* onto, int count, int alphaAt) {
-  for (int i = 0; i < count; ++i, from += 4, onto += 4) {
-    const std::uint32_t alpha = from[alphaAt];
-    if (alpha == 0) continue;
-    if (alpha == 255) {
-      std::memcpy(onto, from, 4);
-      continue;
-    }
-#if defined(__SSE2__)
-    // The same sums in 16-bit lanes: at most 255 x 255 + 128, so none overflows.
-    const __m128i zero = _mm_setzero_si128();
-    std::int32_t source, under;
-    std::memcpy(&source, from, 4);
-    std::memcpy(&under, onto, 4);
-    const __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(source), zero);
-    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(under), zero);
-    __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(short(alpha))),
-                                  _mm_mullo_epi16(d, _mm_set1_epi16(short(255 - alpha))));
-    mixed = _mm_add_epi16(mixed, _mm_set1_epi16(128));
-    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_epi16(mixed, 8)), 8);
-    const std::int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed));
-    std::memcpy(onto, &bytes, 4);
-#else
-    for (int c = 0; c < 4; ++c) {
-      const std::uint32_t mixed = from[c] * alpha + onto[c] * (255 - alpha) + 128;
-      onto[c] = std::uint8_t((mixed + (mixed >> 8)) >> 8);
-    }
-#endif
-    onto[alphaAt] = 255;
-  }
-}
 }  // namespace
 
 const RasterImage& RasterTransform::halvedFor(const RasterImage& image, Vec2 size, std::array<RasterImage, 2>& kept) {

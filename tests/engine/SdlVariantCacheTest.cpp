@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/backend/sdl/SdlTextureCache.h"
@@ -282,4 +283,86 @@ TEST_F(VariantFixture, KeysTellAnglesApartByLessThanAPixelAtTheCorners) {
   EXPECT_NE(SdlVariantCache::keyFor(image, 10, 6, 0, true, false), key(0));
 }
 
+// Drawn in software onto a window, copies go straight into the window's pixels: the same
+// picture as SDL's blitter puts down, in its place among what is drawn before and after it,
+// inside the viewport and the clip, cut at the output's edge. SDL's blend works in 256ths where
+// ours rounds a division by 255, so a see-through pixel may come out up to 3 apart.
+TEST_F(VariantFixture, CopiesDrawnIntoTheWindowLookAsSdlDrawsThem) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  constexpr int kSize = 64, kLeft = 7, kTop = 5;
+  SDL_Window* window = SDL_CreateWindow("copies", 0, 0, kSize + kLeft, kSize + kTop, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* onWindow = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(onWindow, nullptr) << SDL_GetError();
+  {
+    const SDL_Rect viewport{kLeft, kTop, kSize, kSize};
+    SDL_RenderSetViewport(onWindow, &viewport);
+    SdlTextureCache windowTextures(onWindow);
+    SdlVariantCache windowVariants(windowTextures);
+    RasterImage picture;  // clear, see-through and opaque pixels side by side
+    picture.width = 13;
+    picture.height = 9;
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 13; ++x)
+        picture.rgba.insert(picture.rgba.end(), {std::uint8_t(x * 19), std::uint8_t(y * 28), 90,
+                                                 std::uint8_t(x < 3 ? 0 : x < 8 ? 40 + x * 20 : 255)});
+    RasterImage opaque = picture;
+    for (size_t i = 3; i < opaque.rgba.size(); i += 4) opaque.rgba[i] = 255;
+    struct Case {
+      const char* what;
+      const RasterImage* image;
+      float degrees;
+      bool opaque;
+      int x, y;
+      bool clipped;
+    };
+    const Case cases[] = {
+        {"turned", &picture, 21, false, 14, 9, false},
+        {"turned, clipped", &picture, 21, false, 14, 9, true},
+        {"turned, past the left and bottom", &picture, -12, false, -9, 40, false},
+        {"opaque, clipped", &opaque, 0, true, 20, 12, true},
+    };
+    const SDL_Rect under{10, 10, 30, 20}, over{24, 0, 5, kSize}, clip{18, 14, 40, 22};
+    const auto paint = [&](SDL_Renderer* r, SdlVariantCache& cache, const Case& c) {
+      const auto key = SdlVariantCache::keyFor(*c.image, 31, 22, c.degrees, false, false, Color::white(), false, c.opaque);
+      cache.find(key);
+      cache.beginFrame();
+      const SdlVariantCache::Copy* copy = cache.find(key);
+      ASSERT_NE(copy, nullptr);
+      SDL_RenderSetClipRect(r, nullptr);
+      SDL_SetRenderDrawColor(r, 30, 60, 120, 255);
+      SDL_RenderClear(r);
+      SDL_SetRenderDrawColor(r, 200, 180, 20, 255);
+      SDL_RenderFillRect(r, &under);
+      if (c.clipped) SDL_RenderSetClipRect(r, &clip);
+      cache.draw(*copy, c.x, c.y, 1);
+      SDL_SetRenderDrawColor(r, 10, 200, 60, 255);
+      SDL_RenderFillRect(r, &over);
+      SDL_RenderFlush(r);
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      paint(renderer, *variants, c);
+      paint(onWindow, windowVariants, c);
+      const SDL_Surface* got = SDL_GetWindowSurface(window);
+      int differing = 0, picked = 0;
+      for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+          Uint32 want, have;
+          std::memcpy(&want, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+          std::memcpy(&have, static_cast<const std::uint8_t*>(got->pixels) + (y + kTop) * got->pitch + (x + kLeft) * 4, 4);
+          Uint8 wr, wg, wb, hr, hg, hb;
+          SDL_GetRGB(want, surface->format, &wr, &wg, &wb);
+          SDL_GetRGB(have, got->format, &hr, &hg, &hb);
+          differing += std::abs(wr - hr) > 3 || std::abs(wg - hg) > 3 || std::abs(wb - hb) > 3;
+          picked += wb == 90;  // the picture's own blue, where it is opaque
+        }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(picked, 20);
+    }
+  }
+  SDL_DestroyRenderer(onWindow);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 }  // namespace

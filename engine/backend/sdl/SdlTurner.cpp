@@ -36,10 +36,7 @@ SDL_Rect reach(SDL_Renderer* renderer, const TurnedPlacement& p, int outputWidth
 }
 }  // namespace
 
-SdlTurner::SdlTurner(SDL_Renderer* renderer) : renderer_(renderer) {
-  SDL_RendererInfo info;
-  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+SdlTurner::SdlTurner(SDL_Renderer* renderer) : renderer_(renderer), window_(renderer) {}
 
 SdlTurner::~SdlTurner() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -62,41 +59,19 @@ bool SdlTurner::fit(int width, int height) {
   return true;
 }
 
-SDL_Surface* SdlTurner::windowPixels() const {
-  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
-  SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  if (!window || scaleX != 1 || scaleY != 1) return nullptr;
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (!surface) return nullptr;
-  const Uint32 format = surface->format->format;
-  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_BGR888 ? surface : nullptr;
-}
-
 bool SdlTurner::draw(const RasterImage& image, const TurnedPlacement& placement, int outputWidth, int outputHeight) {
   if (image.rgba.size() < size_t(image.width) * size_t(image.height) * 4 || image.rgba.empty()) return false;
   const SDL_Rect box = reach(renderer_, placement, outputWidth, outputHeight);
   if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
-  if (SDL_Surface* window = windowPixels(); window && blendInto(window, image, placement, box)) return true;
+  if (blendIntoWindow(image, placement, box)) return true;
   return copyThroughTexture(image, placement, box);
 }
 
-bool SdlTurner::blendInto(SDL_Surface* window, const RasterImage& image, const TurnedPlacement& placement,
-                          const SDL_Rect& box) {
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(renderer_, &viewport);
-  const SDL_Rect onWindow{box.x + viewport.x, box.y + viewport.y, box.w, box.h};
-  if (onWindow.x < 0 || onWindow.y < 0 || onWindow.x + box.w > window->w || onWindow.y + box.h > window->h)
-    return false;  // a viewport reaching past the window: SDL clips that copy
-  SDL_RenderFlush(renderer_);  // what was asked before lies under the picture
-  if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return false;
-  auto* pixels = static_cast<std::uint8_t*>(window->pixels) + size_t(onWindow.y) * size_t(window->pitch) +
-                 size_t(onWindow.x) * 4;
-  RasterTransform::blendTurned(image, placement,
-                               {pixels, window->pitch, box.x, box.y, box.w, box.h, byteOrderOf(window->format->format)},
-                               row_);
-  if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+bool SdlTurner::blendIntoWindow(const RasterImage& image, const TurnedPlacement& placement, SDL_Rect box) {
+  PixelWindow out;
+  if (!window_.open(box, out)) return false;
+  RasterTransform::blendTurned(image, placement, out, row_);
+  window_.close();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/backend/sdl/SdlWindowPixels.h"
 #include "engine/render/RasterTransform.h"
 
 namespace engine {
@@ -28,16 +29,15 @@ public:
 
   // Whether turned pictures are blended straight into the window's pixels: software drawing
   // onto the window at scale 1, in a format with a byte to spare.
-  bool blendsIntoWindow() const { return windowPixels() != nullptr; }
+  bool blendsIntoWindow() const { return window_.available(); }
 
 private:
-  SDL_Surface* windowPixels() const;
-  bool blendInto(SDL_Surface* window, const RasterImage& image, const TurnedPlacement& placement, const SDL_Rect& box);
+  bool blendIntoWindow(const RasterImage& image, const TurnedPlacement& placement, SDL_Rect box);
   bool copyThroughTexture(const RasterImage& image, const TurnedPlacement& placement, const SDL_Rect& box);
   bool fit(int width, int height);
 
   SDL_Renderer* renderer_;
-  bool software_ = false;
+  SdlWindowPixels window_;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   std::array<int, 4> order_{0, 1, 2, 3};

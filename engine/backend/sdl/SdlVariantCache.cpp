@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
 #include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/render/BlendOver.h"
 #include "engine/render/RasterTransform.h"
 #include "engine/render/SvgRasterizer.h"
 
@@ -48,7 +50,8 @@ TurnedPlacement centred(const RasterImage& image, float width, float height, con
 }
 }  // namespace
 
-SdlVariantCache::SdlVariantCache(SdlTextureCache& textures) : pages_(textures.renderer(), textures.fadeFormat()) {}
+SdlVariantCache::SdlVariantCache(SdlTextureCache& textures)
+    : pages_(textures.renderer(), textures.fadeFormat()), window_(textures.renderer()) {}
 
 size_t SdlVariantCache::hashOf(const Key& k) {
   size_t h = std::hash<const void*>()(k.image);
@@ -138,6 +141,34 @@ bool SdlVariantCache::paint(const Key& key, const SdlCopyPages::Place& place) {
   RasterTransform::drawTurned(from, placement, out);
   pages_.unlock(place);
   return true;
+}
+
+void SdlVariantCache::draw(const Copy& copy, int x, int y, float alpha) {
+  if (alpha >= 1 && drawIntoWindow(copy, x, y)) return;
+  pages_.draw(copy.place, x, y, alpha);
+}
+
+// Blended or copied by our own code straight into the window's pixels where they can be, with
+// the channels in the same order: SDL's software blitter goes a pixel at a time.
+bool SdlVariantCache::drawIntoWindow(const Copy& copy, int x, int y) {
+  const SdlCopyPages::Kind kind = pages_.kindOf(copy.place.page);
+  if (kind != SdlCopyPages::Kind::Blended && kind != SdlCopyPages::Kind::Opaque) return false;
+  SDL_Rect box{x, y, copy.width(), copy.height()};
+  PixelWindow onto;
+  if (!window_.open(box, onto)) return false;
+  PixelWindow from;
+  const bool locked = pages_.lock(copy.place, from);
+  if (locked && from.order == onto.order) {
+    const std::uint8_t* source = from.pixels + size_t(box.y - y) * size_t(from.pitch) + size_t(box.x - x) * 4;
+    for (int row = 0; row < box.h; ++row, source += from.pitch) {
+      std::uint8_t* target = onto.pixels + size_t(row) * size_t(onto.pitch);
+      if (kind == SdlCopyPages::Kind::Opaque) std::memcpy(target, source, size_t(box.w) * 4);
+      else blendOver(source, target, box.w, onto.order[3]);
+    }
+  }
+  if (locked) pages_.unlock(copy.place);
+  window_.close();
+  return locked && from.order == onto.order;
 }
 
 SdlCopyPages::Place SdlVariantCache::room(SdlCopyPages::Kind kind, int width, int height) {

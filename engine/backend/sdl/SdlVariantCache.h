@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlCopyPages.h"
+#include "engine/backend/sdl/SdlWindowPixels.h"
 #include "engine/render/RasterImage.h"
 #include "engine/resources/Color.h"
 
@@ -61,7 +62,7 @@ public:
   // next call.
   const Copy* find(const Key& key);
   // The copy 1:1 with its top left at (x, y), faded by `alpha` if its key fades.
-  void draw(const Copy& copy, int x, int y, float alpha) { pages_.draw(copy.place, x, y, alpha); }
+  void draw(const Copy& copy, int x, int y, float alpha);
   // Whether a copy is ready, asking nothing.
   bool has(const Key& key) const { return lookup(key, hashOf(key)) != kNone; }
   // Once a frame, before the frame asks for its copies.
@@ -87,6 +88,7 @@ private:
   size_t lookup(const Key& key, size_t hash) const;
   const Copy* make(const Key& key, size_t hash);
   bool paint(const Key& key, const SdlCopyPages::Place& place);
+  bool drawIntoWindow(const Copy& copy, int x, int y);
   SdlCopyPages::Place room(SdlCopyPages::Kind kind, int width, int height);
   size_t oldestUnused(SdlCopyPages::Kind kind, int width, int height, bool own) const;
   int stalestPage(SdlCopyPages::Kind kind, bool own, int width, int height) const;
@@ -102,6 +104,7 @@ private:
   bool seenBefore(size_t hash);
 
   SdlCopyPages pages_;
+  SdlWindowPixels window_;
   // A picture shrunk past half is halved first, here: their storage stays for the next.
   std::array<RasterImage, 2> halves_;
   std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
