@@ -1,5 +1,7 @@
 // Turned drawing (RasterTransform::drawTurned) of one pet-sized part, 360 x 480 pixels, into a
-// kept window the size of its turned reach, as the cuddle's sway draws every part each frame.
+// kept window the size of its turned reach, as the cuddle's sway draws every part each frame;
+// and such a part, drawn once, blended over opaque pixels (blendOver), as a ready copy is put
+// into the window.
 // Items are output pixels written. Pictures: "opaque" (every pixel), "shape" (an opaque body
 // with a soft rim and clear around it, like a pet part), "see-through" (half-clear all over,
 // the slowest mix). Angles in degrees, scale in percent; `careful` takes every pixel the
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/BlendOver.h"
 #include "engine/render/RasterTransform.h"
 
 namespace {
@@ -66,6 +69,35 @@ BENCHMARK(BM_DrawTurned)
     ->ArgNames({"picture", "degrees", "scale", "careful"})
     ->ArgsProduct({{kOpaque, kShape, kSeeThrough}, {3, 33}, {100}, {0, 1}})
     ->ArgsProduct({{kShape}, {6}, {60, 180}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BlendOver(benchmark::State& state) {
+  const RasterImage image = part(Picture(state.range(0)));
+  const float degrees = float(state.range(1));
+  TurnedPlacement p;
+  p.sourceWidth = image.width;
+  p.sourceHeight = image.height;
+  p.width = float(image.width);
+  p.height = float(image.height);
+  const auto [width, height] = RasterTransform::turnedSize({p.width, p.height}, degrees);
+  p.x = (float(width) - p.width) / 2;
+  p.y = (float(height) - p.height) / 2;
+  p.pivot = {float(width) / 2, float(height) / 2};
+  p.degrees = degrees;
+  std::vector<std::uint8_t> copy(size_t(width) * size_t(height) * 4), under(copy.size());
+  RasterTransform::drawTurned(image, p, {copy.data(), width * 4, 0, 0, width, height, {2, 1, 0, 3}});
+  for (size_t i = 0; i < under.size(); ++i) under[i] = std::uint8_t(i * 13);
+  for (auto _ : state) {
+    for (int y = 0; y < height; ++y)
+      blendOver(&copy[size_t(y) * size_t(width) * 4], &under[size_t(y) * size_t(width) * 4], width, 3);
+    benchmark::DoNotOptimize(under.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * width * height);
+}
+BENCHMARK(BM_BlendOver)
+    ->ArgNames({"picture", "degrees"})
+    ->ArgsProduct({{kOpaque, kShape, kSeeThrough}, {6}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
