@@ -11,7 +11,8 @@ namespace engine {
 class SdlSmallBlocks {
 public:
   static constexpr std::size_t kBlockBytes = 16;
-  // 256 KB of address space, resident only as far as it is used: SDL holds a few hundred.
+  // 256 KB of address space, resident only as far as it is used: SDL holds under a hundred
+  // in the house.
   static constexpr std::size_t kBlocks = 16384;
 
   // SDL's allocations go through the pool from now on, for the life of the process; later
