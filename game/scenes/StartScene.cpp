@@ -40,8 +40,9 @@ constexpr engine::Vec3 kTitleGlowScale{5.2f, 2.8f, 1};
 constexpr int kRaysOrder = kBehindPetOrder;
 constexpr int kTitleOrder = kInFrontOfPetOrder;
 constexpr float kRaysDegreesPerSecond = -8;
-// A step moves the rays' bright inner part by about a pixel and their faint rim by under three.
-constexpr float kRaysStepDegrees = 0.3f;
+// Thirteen steps a second: a step moves the rays' bright middle by about two pixels at 1080 wide
+// and their faint rim, nearly clear, by under six; the frames between steps redraw nothing of them.
+constexpr float kRaysStepDegrees = 0.6f;
 constexpr float kSpinnerDegreesPerSecond = -240;
 constexpr float kSpinnerScale = 1.3f;
 constexpr engine::Color kRaysTint{1, 1, 1, 0.85f};

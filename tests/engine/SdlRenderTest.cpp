@@ -522,6 +522,67 @@ TEST_F(SdlRenderFixture, OnlyTurnedPicturesWellUnderTheScreensSizeGetReadyCopies
   expectAt(120, 230, kRed);
 }
 
+// 1100 x 1100 light rays: twelve soft wedges fading out to a radius of 500, clear between
+// them and in the corners.
+void rays(const std::string& path) {
+  Texture t;
+  t.width = t.height = 1100;
+  t.pixels.reserve(size_t(1100) * 1100 * 4);
+  for (int y = 0; y < 1100; ++y)
+    for (int x = 0; x < 1100; ++x) {
+      const double dx = x - 550 + 0.5, dy = y - 550 + 0.5, r = std::hypot(dx, dy);
+      const double turn = std::fmod(std::atan2(dy, dx) / (2 * 3.14159265358979) * 12 + 12, 1);
+      const int alpha = turn < 0.4 && r < 500 ? int(220 * (1 - r / 500)) : 0;
+      t.pixels.insert(t.pixels.end(), {255, 230, 120, std::uint8_t(alpha)});
+    }
+  Resources::registerTexture(path, std::move(t));
+}
+
+// Rays turning in steps behind a pet that moves every frame: between steps the rays come from
+// their kept turn, and every frame redrawn where it changed shows what a whole redraw shows;
+// a step redraws the rays' round reach, not their turned square's.
+TEST_F(SdlRenderFixture, RaysTurningInStepsUnderAMovingPetShowWhatAWholeRedrawShows) {
+  Texture wallPixels;
+  wallPixels.width = 540;
+  wallPixels.height = 960;
+  for (int i = 0; i < 540 * 960; ++i)
+    wallPixels.pixels.insert(wallPixels.pixels.end(), {std::uint8_t(i % 200), 90, std::uint8_t(i / 540 % 256), 255});
+  Resources::registerTexture("gen/wall", std::move(wallPixels));
+  rays("gen/rays");
+  stripes("gen/redblue", {kRed, kBlue});
+  sprite("wall", "gen/wall", {0, 0, 0}, {10.8f, 19.2f});
+  SpriteRenderer& light = sprite("rays", "gen/rays", {0, -8, 0}, {22, 22});  // centred 80 pixels above the bottom
+  light.setSortingOrder(1);
+  light.setColor({1, 1, 1, 0.85f});
+  SpriteRenderer& pet = sprite("pet", "gen/redblue", {-1, -5, 0}, {2, 2});
+  pet.setSortingOrder(2);
+  Renderer& renderer = w.system<Renderer>();
+  float angle = 40;
+  // Twice first, so that the pet's stretched copy is made: SDL's own stretch differs slightly.
+  light.transform().setEulerAngles({0, 0, angle});
+  draw();
+  renderer.redrawNextFrame();
+  draw();
+  for (int frame = 1; frame < 12; ++frame) {
+    SCOPED_TRACE(frame);
+    const bool step = frame % 3 == 0;
+    if (step) angle += 0.6f;
+    light.transform().setEulerAngles({0, 0, angle});
+    pet.transform().setPosition({-1 + 0.07f * float(frame), -5, 0});
+    draw();
+    ASSERT_TRUE(renderer.drewLastFrame());
+    if (frame > 3 && step) {
+      int tallest = 0;
+      for (const SDL_Rect& area : renderer.changedAreas()) tallest = std::max(tallest, area.h);
+      EXPECT_LE(tallest, 600) << "their turned square reaches over 770 pixels up";
+    }
+    const std::vector<std::uint8_t> partial = pixels;
+    renderer.redrawNextFrame();
+    draw();
+    EXPECT_LE(largestDifference(partial, pixels), 3) << "a redraw of the changed areas differs from a whole one";
+  }
+}
+
 TEST_F(SdlRenderFixture, ASpritesAlternativesAreMadeReadyWithItSoSwitchingToOneUploadsNothing) {
   stripes("gen/red", {kRed});
   stripes("gen/blue", {kBlue});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/SdlCommandPool.h"
+#include "engine/backend/sdl/SdlKeptTurn.h"
 #include "engine/backend/sdl/SdlLayerAbove.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/SdlTextCache.h"
@@ -58,6 +59,7 @@ void Renderer::attach(SDL_Renderer* renderer) {
   worldPainter_.reset();
   painter_.reset();
   texts_.reset();
+  keptTurns_.reset();
   turner_.reset();
   variants_.reset();
   textures_.reset();
@@ -70,7 +72,8 @@ void Renderer::attach(SDL_Renderer* renderer) {
   variants_ = std::make_unique<SdlVariantCache>(*textures_);
   texts_ = std::make_unique<SdlTextCache>(sdl_);
   turner_ = std::make_unique<SdlTurner>(sdl_);
-  painter_ = std::make_unique<SdlPainter>(sdl_, *variants_, *turner_);
+  keptTurns_ = std::make_unique<SdlKeptTurn>(sdl_);
+  painter_ = std::make_unique<SdlPainter>(sdl_, *variants_, *turner_, *keptTurns_);
   worldPainter_ = std::make_unique<SdlWorldPainter>(*painter_, *textures_, *texts_);
   uiPainter_ = std::make_unique<SdlUiPainter>(*painter_, *textures_, *texts_);
   above_ = std::make_unique<SdlLayerAbove>(sdl_, *painter_);
@@ -97,6 +100,7 @@ void Renderer::refreshCaches() {
   if (rasterizer.generation() != rasterGeneration_) {
     rasterGeneration_ = rasterizer.generation();
     variants_->clear();
+    keptTurns_->clear();
     textures_->clear();
     giveBackFreedMemory();  // the last scene's pictures, all at once
     // The moves of the last frame name pictures that are gone.
@@ -122,6 +126,7 @@ void Renderer::render() {
   // Pictures let go (a room left behind, copies of its poses, their makings) leave their pages
   // with the C library otherwise: given back after a release and every ten seconds.
   variants_->beginFrame();
+  keptTurns_->beginFrame();
   if (textures_->beginFrame() || ++framesSinceGiveBack_ >= kGiveBackFrames) {
     giveBackFreedMemory();
     framesSinceGiveBack_ = 0;

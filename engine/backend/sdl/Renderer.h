@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class SdlKeptTurn;
 class SdlLayerAbove;
 class SdlPainter;
 class SdlTextCache;
@@ -95,6 +96,7 @@ private:
   std::unique_ptr<SdlVariantCache> variants_;
   std::unique_ptr<SdlTextCache> texts_;
   std::unique_ptr<SdlTurner> turner_;
+  std::unique_ptr<SdlKeptTurn> keptTurns_;
   std::unique_ptr<SdlPainter> painter_;
   std::unique_ptr<SdlWorldPainter> worldPainter_;
   std::unique_ptr<SdlUiPainter> uiPainter_;

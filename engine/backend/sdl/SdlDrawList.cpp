@@ -60,7 +60,8 @@ SDL_Rect SdlDrawCommand::reach(int outputWidth, int outputHeight) const {
   } else if (kind == Kind::Picture) {
     const float radians = quad.angle * 3.14159265f / 180;
     const float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
-    const float halfW = (quad.size.x * c + quad.size.y * s) / 2, halfH = (quad.size.x * s + quad.size.y * c) / 2;
+    float halfW = (quad.size.x * c + quad.size.y * s) / 2, halfH = (quad.size.x * s + quad.size.y * c) / 2;
+    if (reachRadius > 0) halfW = std::min(halfW, reachRadius), halfH = std::min(halfH, reachRadius);
     x0 = quad.center.x - halfW, x1 = quad.center.x + halfW, y0 = quad.center.y - halfH, y1 = quad.center.y + halfH;
   }
   const int left = std::max(0, int(std::floor(x0 - kMargin))), top = std::max(0, int(std::floor(y0 - kMargin)));

@@ -28,6 +28,9 @@ struct SdlDrawCommand {
   bool flipX = false, flipY = false;
   Color color;
   SDL_FRect rect{};
+  // How far from the quad's centre the picture's pixels that are not clear lie, in output
+  // pixels (round light rays leave their square's corners clear); 0 when not known.
+  float reachRadius = 0;
 
   static SdlDrawCommand clearing(Color color) {
     SdlDrawCommand c;

@@ -39,6 +39,10 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
     if (source) {
       command.hasSource = true;
       command.source = *source;
+    } else if (part.u0 == 0 && part.v0 == 0 && part.u1 == 1 && part.v1 == 1 && picture.width > 0 && picture.height > 0) {
+      const double radius = keptTurns_.reachRadius(picture.image);
+      const double scale = std::max(quad.size.x / float(picture.width), quad.size.y / float(picture.height));
+      if (radius > 0) command.reachRadius = float((radius + 1.5) * scale + 1);
     }
     list_->add(command);
     return;
@@ -69,7 +73,7 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
     return;
   // Turned by our own sampler from the picture's pixels, made again if they went with the upload.
   if (!plain && picture.image &&
-      drawTurned(SvgRasterizer::shared().pixels(*picture.image), source, quad, dst, flipX, flipV, tint))
+      drawTurned(picture.image, SvgRasterizer::shared().pixels(*picture.image), source, quad, dst, flipX, flipV, tint))
     return;
   applyTint(picture, tint);
   if (plain) {
@@ -130,7 +134,7 @@ bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, 
   return true;
 }
 
-bool SdlPainter::drawTurned(const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad,
+bool SdlPainter::drawTurned(const RasterImage* picture, const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad,
                             const SDL_FRect& dst, bool flipX, bool flipY, Color tint) const {
   TurnedPlacement placement;
   placement.sourceX = source ? source->x : 0;
@@ -146,6 +150,9 @@ bool SdlPainter::drawTurned(const RasterImage& image, const SDL_Rect* source, co
   placement.flipX = flipX;
   placement.flipY = flipY;
   placement.tint = tint;
+  if (!worthACopy(quad.angle, int(std::lround(dst.w)), int(std::lround(dst.h))) &&
+      keptTurns_.draw(picture, image, placement, width_, height_))
+    return true;
   return turner_.draw(image, placement, width_, height_);
 }
 

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/SdlDrawList.h"
+#include "engine/backend/sdl/SdlKeptTurn.h"
 #include "engine/backend/sdl/SdlPicture.h"
 #include "engine/backend/sdl/SdlTurner.h"
 #include "engine/backend/sdl/SdlVariantCache.h"
@@ -17,8 +18,8 @@ constexpr Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b *
 // pictures take SDL's plain copy, which is much the fastest on the software renderer.
 class SdlPainter {
 public:
-  SdlPainter(SDL_Renderer* renderer, SdlVariantCache& variants, SdlTurner& turner)
-      : renderer_(renderer), variants_(variants), turner_(turner) {}
+  SdlPainter(SDL_Renderer* renderer, SdlVariantCache& variants, SdlTurner& turner, SdlKeptTurn& keptTurns)
+      : renderer_(renderer), variants_(variants), turner_(turner), keptTurns_(keptTurns) {}
 
   // The picture's `source` pixels (all when null) onto `part` of the quad, mirrored across the
   // quad as asked, tinted by `tint`. An upright copy within a pixel of the source's own size
@@ -51,8 +52,9 @@ private:
   // false when there is none.
   bool drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width, int height,
                    bool flipX, bool flipY, Color tint) const;
-  // Turned or mirrored through our own turn into a kept texture; false when it cannot be.
-  bool drawTurned(const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad, const SDL_FRect& dst,
+  // Turned or mirrored through our own turn (a picture too large for a ready copy from a kept
+  // turn when it can); false when it cannot be.
+  bool drawTurned(const RasterImage* picture, const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad, const SDL_FRect& dst,
                   bool flipX, bool flipY, Color tint) const;
   static bool worthACopy(float angle, int width, int height);
   static SdlVariantCache::Key variantKey(const SdlPicture& picture, float angle, int width, int height, bool flipX,
@@ -62,6 +64,7 @@ private:
   SDL_Renderer* renderer_;
   SdlVariantCache& variants_;
   SdlTurner& turner_;
+  SdlKeptTurn& keptTurns_;
   SdlDrawList* list_ = nullptr;
   int width_ = 0, height_ = 0;
 };
