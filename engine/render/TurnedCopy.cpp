@@ -47,7 +47,10 @@ std::uint32_t mixed(const std::uint32_t* top, const std::uint32_t* bottom, std::
   return out;
 #else
   std::uint8_t p[4][4];
-  std::memcpy(p[0], top, 4), std::memcpy(p[1], top + 1, 4), std::memcpy(p[2], bottom, 4), std::memcpy(p[3], bottom + 1, 4);
+  std::memcpy(p[0], top, 4);
+  std::memcpy(p[1], top + 1, 4);
+  std::memcpy(p[2], bottom, 4);
+  std::memcpy(p[3], bottom + 1, 4);
   std::uint8_t bytes[4];
   for (int c = 0; c < 4; ++c) {
     const std::uint32_t left = p[0][c] * (128 - fy) + p[2][c] * fy, right = p[1][c] * (128 - fy) + p[3][c] * fy;
@@ -119,14 +122,15 @@ bool TurnedCopy::shows(const RasterImage& image, const TurnedPlacement& p) const
 bool TurnedCopy::holds(const RasterImage& image, const TurnedPlacement& p, const Box& box,
                        const std::array<int, 4>& order) const {
   const TurnedPlacement& k = placement_;
-  return shows(image, p) && order_ == order && box_ == box && k.x == p.x && k.y == p.y && k.width == p.width && k.height == p.height &&
-         k.pivot.x == p.pivot.x && k.pivot.y == p.pivot.y && k.degrees == p.degrees && k.flipX == p.flipX &&
-         k.flipY == p.flipY;
+  return shows(image, p) && order_ == order && box_ == box && k.x == p.x && k.y == p.y && k.width == p.width &&
+         k.height == p.height && k.pivot.x == p.pivot.x && k.pivot.y == p.pivot.y && k.degrees == p.degrees &&
+         k.flipX == p.flipX && k.flipY == p.flipY;
 }
 
 void TurnedCopy::premultiply(const RasterImage& image, const TurnedPlacement& p, const std::array<int, 4>& order) {
   const int x0 = std::max(0, p.sourceX), y0 = std::max(0, p.sourceY);
-  const int x1 = std::min(image.width, p.sourceX + p.sourceWidth), y1 = std::min(image.height, p.sourceY + p.sourceHeight);
+  const int x1 = std::min(image.width, p.sourceX + p.sourceWidth);
+  const int y1 = std::min(image.height, p.sourceY + p.sourceHeight);
   sourceWidth_ = std::max(0, x1 - x0) + 2;
   sourceHeight_ = std::max(0, y1 - y0) + 2;
   source_.assign(size_t(sourceWidth_) * size_t(sourceHeight_), 0);
@@ -143,7 +147,8 @@ void TurnedCopy::premultiply(const RasterImage& image, const TurnedPlacement& p,
       for (int c = 0; c < 3; ++c) channels[c] = (std::min(255u, (in[c] * tint[c] + 128) >> 8) * alpha + 127) / 255;
       *out = packed(channels, order);
     }
-    farthest = std::max(farthest, farthestInRow(source_.data() + size_t(y - y0 + 1) * size_t(sourceWidth_), y - y0 + 1));
+    const int row = y - y0 + 1;
+    farthest = std::max(farthest, farthestInRow(source_.data() + size_t(row) * size_t(sourceWidth_), row));
   }
   reachRadius_ = std::sqrt(farthest);
 }

@@ -54,8 +54,8 @@ private:
                    bool flipX, bool flipY, Color tint) const;
   // Turned or mirrored through our own turn (a picture too large for a ready copy from a kept
   // turn when it can); false when it cannot be.
-  bool drawTurned(const RasterImage* picture, const RasterImage& image, const SDL_Rect* source, const ScreenQuad& quad, const SDL_FRect& dst,
-                  bool flipX, bool flipY, Color tint) const;
+  bool drawTurned(const RasterImage* picture, const RasterImage& image, const SDL_Rect* source,
+                  const ScreenQuad& quad, const SDL_FRect& dst, bool flipX, bool flipY, Color tint) const;
   static bool worthACopy(float angle, int width, int height);
   static SdlVariantCache::Key variantKey(const SdlPicture& picture, float angle, int width, int height, bool flipX,
                                          bool flipY, Color tint);
