@@ -76,6 +76,7 @@ int runWindowed(engine::World& world, const app::Options& options, app::ShiftedC
   }
   window.frame(0);
   logFirstFrame();
+  engine::SvgRasterizer::shared().keepFirstPictures();
   window.run();
   return 0;
 }
@@ -139,6 +140,10 @@ int main(int argc, char** argv) {
   // Read beside the start-up below; the start scene takes it ready.
   game::scenes::loadPetControllerInBackground();
   engine::SvgRasterizer::shared().useDiskCache(cacheFolder ? std::optional(*cacheFolder / "pictures") : std::nullopt);
+  // A player's start reads its first pictures beside the window's opening; scripted and
+  // headless runs would only make the next start's list theirs.
+  if (!options->headless && options->script.empty() && options->screenshot.empty())
+    engine::SvgRasterizer::shared().readAheadFirstPictures(engine::Resources::assetRoot());
 
   // The device clock, which a --script may move on.
   app::ShiftedClock clock;

@@ -16,6 +16,7 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kLargestSide = 8192;
 constexpr size_t kMostPictureBytes = size_t(kLargestSide) * kLargestSide * 4 + 64;
 constexpr size_t kMostBoundsBytes = 4u << 20;
+constexpr size_t kMostAskedBytes = 1u << 20;
 // A picture's file holds its pixels first and what they are after them (width, height, bounds,
 // scale), so a read hands its buffer to the picture whole.
 constexpr size_t kTailBytes = 2 * sizeof(std::int32_t) + 5 * sizeof(float);
@@ -104,6 +105,34 @@ void PictureDiskCache::storeBounds(std::uint64_t source, const Bounds& bounds) c
     putRect(out, rect);
   }
   CheckedCacheFile::write(folder_, keyOf(source, "", "bounds"), ".bounds", bytes);
+}
+
+std::vector<PictureDiskCache::Asked> PictureDiskCache::loadFirstAsked() const {
+  const auto stored = CheckedCacheFile::read(folder_, keyOf(0, "", "first asked"), ".asked", kMostAskedBytes);
+  if (!stored) return {};
+  std::vector<Asked> asked;
+  ByteReader in(*stored);
+  std::uint32_t count = 0;
+  if (!in.count(count, 2 * sizeof(std::uint32_t) + sizeof(std::int32_t))) return {};
+  asked.resize(count);
+  for (Asked& each : asked) {
+    std::int32_t scaleKey = 0;
+    if (!in.text(each.file) || !in.text(each.element) || !in.get(scaleKey) || scaleKey <= 0) return {};
+    each.scaleKey = scaleKey;
+  }
+  return in.atEnd() ? asked : std::vector<Asked>{};
+}
+
+void PictureDiskCache::storeFirstAsked(const std::vector<Asked>& asked) const {
+  Bytes bytes;
+  ByteWriter out(bytes);
+  out.put(std::uint32_t(asked.size()));
+  for (const Asked& each : asked) {
+    out.text(each.file);
+    out.text(each.element);
+    out.put(std::int32_t(each.scaleKey));
+  }
+  CheckedCacheFile::write(folder_, keyOf(0, "", "first asked"), ".asked", bytes);
 }
 
 }  // namespace engine

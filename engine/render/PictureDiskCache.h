@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/RasterImage.h"
 
@@ -17,6 +18,13 @@ namespace engine {
 class PictureDiskCache {
 public:
   using Bounds = std::map<std::string, Rect, std::less<>>;
+  // A picture as asked for: the file, its element and the scale in 1/1024.
+  struct Asked {
+    std::string file;
+    std::string element;
+    int scaleKey = 0;
+    bool operator==(const Asked&) const = default;
+  };
 
   explicit PictureDiskCache(std::filesystem::path folder);
 
@@ -28,6 +36,10 @@ public:
   // The drawn extents of the source's elements measured so far.
   Bounds loadBounds(std::uint64_t source) const;
   void storeBounds(std::uint64_t source, const Bounds& bounds) const;
+
+  // The pictures a start asked for first, in order.
+  std::vector<Asked> loadFirstAsked() const;
+  void storeFirstAsked(const std::vector<Asked>& asked) const;
 
 private:
   std::filesystem::path folder_;

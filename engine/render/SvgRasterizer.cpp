@@ -119,6 +119,11 @@ SvgRasterizer::Source& SvgRasterizer::source(const std::filesystem::path& file) 
   auto it = sources_.find(file.native());
   if (it != sources_.end()) return it->second;
   Source& found = sources_[file.native()];
+  if (const auto* ahead = readAhead_.source(file.native())) {
+    found.fingerprint = ahead->fingerprint;
+    for (const auto& [element, rect] : ahead->bounds) found.bounds.emplace(element, rect);
+    return found;
+  }
   std::string ignored;  // an unreadable file is logged when it is parsed
   if (disk_) {
     if (auto bytes = RegularFile::read(file, kMostSourceBytes, ignored)) found.fingerprint = contentHash(*bytes);
@@ -156,6 +161,7 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::filesyste
   const int scaleKey = int(std::lround(scale * 1024));
   const ImageSeek seek{file.native(), element, scaleKey};
   if (auto it = images_.find(seek); it != images_.end()) return it->second;
+  readAhead_.note(file.native(), element, scaleKey);
   std::shared_ptr<const RasterImage> image = fromDisk(file, element, scaleKey);
   if (!image) {
     image = render(file, element, scale);
@@ -169,6 +175,7 @@ std::shared_ptr<const RasterImage> SvgRasterizer::rasterize(const std::filesyste
 std::shared_ptr<RasterImage> SvgRasterizer::fromDisk(const std::filesystem::path& file, std::string_view element,
                                                      int scaleKey) {
   if (!disk_) return nullptr;
+  if (auto ahead = readAhead_.take(file.native(), element, scaleKey)) return ahead;
   const Source& known = source(file);
   return known.fingerprint ? disk_->load(*known.fingerprint, element, scaleKey) : nullptr;
 }
@@ -266,12 +273,22 @@ void SvgRasterizer::useDiskCache(std::optional<std::filesystem::path> folder) {
   disk_ = folder ? std::make_unique<PictureDiskCache>(std::move(*folder)) : nullptr;
   // Fingerprints are taken only with a disk cache to use them.
   sources_.clear();
+  readAhead_.clear();
+}
+
+void SvgRasterizer::readAheadFirstPictures(const std::filesystem::path& assets) {
+  if (disk_) readAhead_.start(*disk_, assets);
+}
+
+void SvgRasterizer::keepFirstPictures() {
+  if (disk_) readAhead_.keep(*disk_);
 }
 
 void SvgRasterizer::reset() {
   clear();
   documents_.clear();
   sources_.clear();
+  readAhead_.clear();
 }
 
 void SvgRasterizer::clear() {

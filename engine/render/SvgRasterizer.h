@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/render/PictureDiskCache.h"
+#include "engine/render/PictureReadAhead.h"
 #include "engine/render/RasterImage.h"
 #include "engine/resources/Texture.h"
 
@@ -51,6 +52,11 @@ public:
 
   // Keeps pictures and measured extents in `folder` between runs; none keeps them in memory only.
   void useDiskCache(std::optional<std::filesystem::path> folder);
+  // With a disk cache: reads the kept pictures the last start asked for first on the
+  // background thread (of files under `assets` only), and notes what this start asks for.
+  void readAheadFirstPictures(const std::filesystem::path& assets);
+  // What was asked for since readAheadFirstPictures is what the next start reads ahead.
+  void keepFirstPictures();
 
   // Forgets every picture; generation() moves on, so holders of old results know to ask again.
   // Parsed files and measured extents stay: they do not depend on the scale.
@@ -92,6 +98,7 @@ private:
   std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
   std::map<std::string, Source, std::less<>> sources_;
   std::unique_ptr<PictureDiskCache> disk_;
+  PictureReadAhead readAhead_;
   // Looked up by views, so a picture found again costs no allocation.
   std::map<ImageKey, std::shared_ptr<const RasterImage>, ImageKeyLess> images_;
   std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, std::shared_ptr<const RasterImage>>>

@@ -154,6 +154,84 @@ TEST_F(PictureCacheFixture, AMissingElementIsReportedOnEveryRun) {
   }
 }
 
+// A start reads ahead what the last start asked for first. Joined at its first question (the
+// extent below), it has read everything: with the kept pixels gone from the disk afterwards,
+// the pictures still come back unparsed and the same as drawn.
+TEST_F(PictureCacheFixture, AStartTakesTheLastStartsFirstPicturesReadAhead) {
+  {
+    const auto first = run();
+    first->readAheadFirstPictures(art.path());
+    first->rasterize(svg(), "badge", 2);
+    first->rasterize(svg(), "", 0.5f);
+    first->keepFirstPictures();
+    first->rasterize(svg(), "whisker", 3);  // asked after the first frame: not on the list
+  }
+  const auto later = run();
+  later->readAheadFirstPictures(art.path());
+  ASSERT_TRUE(later->bounds(svg(), "badge"));
+  for (const auto& picture : files(".pixels")) std::filesystem::remove(picture);
+  expectSamePicture(*later->rasterize(svg(), "badge", 2), fresh(svg(), "badge", 2));
+  expectSamePicture(*later->rasterize(svg(), "", 0.5f), fresh(svg(), "", 0.5f));
+  EXPECT_EQ(later->parsedFiles(), 0u) << "both were read ahead";
+  expectSamePicture(*later->rasterize(svg(), "whisker", 3), fresh(svg(), "whisker", 3));
+  EXPECT_EQ(later->parsedFiles(), 1u) << "what was not listed is drawn";
+  EXPECT_TRUE(Log::lines().empty());
+}
+
+// Whatever is wrong with the list, the start asks as it would without one, shows the same
+// pictures, and the list is written sound again for the next start.
+TEST_F(PictureCacheFixture, ABrokenOrForeignListFallsBackToThePlainWay) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& list, const std::filesystem::path& svg)> spoil;
+    bool listUsedAfter;
+  };
+  const Case cases[] = {
+      {"no list", [](const auto& list, const auto&) { std::filesystem::remove(list); }, true},
+      {"a byte changed",
+       [](const auto& list, const auto&) {
+         std::string bytes = support::readBytes(list);
+         bytes[bytes.size() - 3] ^= 0x21;
+         support::writeBytes(list, bytes);
+       },
+       true},
+      {"cut short", [](const auto& list, const auto&) { std::filesystem::resize_file(list, 10); }, true},
+      {"its file changed since",
+       [](const auto&, const auto& svg) {
+         std::string text = support::readBytes(svg);
+         text.replace(text.find("#00ff00"), 7, "#ff00ff");
+         support::writeBytes(svg, text);
+       },
+       true},
+      // The list names files of the game's own assets only.
+      {"a file outside the assets", [](const auto&, const auto&) {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder());
+    art.copyFrom(kHalves, "halves.svg");
+    const auto assets = c.listUsedAfter ? art.path() : cache.path();
+    {
+      const auto first = run();
+      first->readAheadFirstPictures(assets);
+      first->rasterize(svg(), "badge", 2);
+      first->keepFirstPictures();
+    }
+    c.spoil(files(".asked").at(0), svg());
+    const RasterImage want = fresh(svg(), "badge", 2);
+    for (int start = 0; start < 2; ++start) {
+      const auto later = run();
+      later->readAheadFirstPictures(assets);
+      ASSERT_TRUE(later->bounds(svg(), "badge"));
+      for (const auto& picture : files(".pixels")) std::filesystem::remove(picture);
+      expectSamePicture(*later->rasterize(svg(), "badge", 2), want);
+      const bool readAhead = start == 1 && c.listUsedAfter;
+      EXPECT_EQ(later->parsedFiles(), readAhead ? 0u : 1u) << "start " << start;
+      later->keepFirstPictures();
+    }
+  }
+}
+
 TEST(UserCacheFolder, FollowsTheXdgRules) {
   struct Case {
     const char* cacheHome;
