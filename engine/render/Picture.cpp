@@ -4,6 +4,12 @@
 #include "engine/resources/Resources.h"
 
 namespace engine {
+namespace {
+bool onlyMade = false;
+}  // namespace
+
+Picture::OnlyMade::OnlyMade() { onlyMade = true; }
+Picture::OnlyMade::~OnlyMade() { onlyMade = false; }
 
 Picture Picture::load(std::string_view name) {
   const size_t hash = name.find('#');
@@ -33,6 +39,7 @@ const RasterImage* Picture::raster(float scale) const {
   if (!texture_) return nullptr;
   SvgRasterizer& rasterizer = SvgRasterizer::shared();
   if (rasterGeneration_ != rasterizer.generation() || rasterScale_ != scale) {
+    if (onlyMade) return nullptr;
     raster_ = rasterizer.rasterize(texture_, element_, scale);
     rasterGeneration_ = rasterizer.generation();
     rasterScale_ = scale;

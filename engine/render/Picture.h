@@ -36,6 +36,17 @@ public:
   // The pixels at this scale (image pixels per picture pixel); null when it cannot be drawn.
   const RasterImage* raster(float scale) const;
 
+  // While one is alive, raster() makes nothing: it gives only pixels it already has for the
+  // rasteriser's present pictures, else none. A renderer looks this way which of the pictures
+  // it holds a frame would draw, before it makes any.
+  class OnlyMade {
+  public:
+    OnlyMade();
+    ~OnlyMade();
+    OnlyMade(const OnlyMade&) = delete;
+    OnlyMade& operator=(const OnlyMade&) = delete;
+  };
+
 private:
   std::shared_ptr<const Texture> texture_;
   std::string element_;

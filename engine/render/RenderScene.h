@@ -33,6 +33,11 @@ public:
   // kept from call to call.
   const std::vector<const WorldRenderer*>& drawOrder(const Camera* camera);
 
+  // Says that the view changed wholesale within the scene (another room of a house): the
+  // pictures of the last view are let go before the new one's are made, not held beside them.
+  void newView() { ++views_; }
+  std::uint64_t views() const { return views_; }
+
   // What multiplies the world's colours: ambient colour x ambient intensity plus every light's
   // colour x intensity, each channel at most 1.
   Color lightTint() const;
@@ -53,6 +58,7 @@ private:
   std::vector<Keyed> keyed_;
   std::vector<const WorldRenderer*> order_;
   std::uint64_t sequence_ = 0;
+  std::uint64_t views_ = 0;
 };
 
 }  // namespace engine

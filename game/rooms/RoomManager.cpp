@@ -13,6 +13,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderScene.h"
 #include "engine/resources/Material.h"
 #include "engine/ui/Button.h"
 #include "game/base/Managers.h"
@@ -163,6 +164,9 @@ void RoomManager::SaveLastRoom() {
 }
 
 void RoomManager::record(Rooms room) {
+  // The last room's pictures can go before the new room's are made.
+  if (room != lastLoadedRoom)
+    if (auto* scene = world().findSystem<engine::RenderScene>()) scene->newView();
   lastLoadedRoom = room;
   isInBedRoom_ = room == Rooms::BedRoom;
   SaveLastRoom();

@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PuppetRenderer.h"
 #include "engine/render/QuadRenderer.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgRasterizer.h"
@@ -499,6 +500,39 @@ TEST_F(SdlRenderFixture, APictureWhosePixelsWentWithItsUploadIsShownAgainWhole) 
     draw();
     expectBoth();
   }
+}
+
+// Another room of the same scene: on its first frame the last room's uploads, ready copies
+// and kept pixels are gone before its own are made, a picture both rooms show keeps its upload
+// (made again, it would show what its texture holds now), and the frame shows the new room.
+TEST_F(SdlRenderFixture, ANewViewLetsTheLastViewsPicturesGoAndKeepsThoseItShares) {
+  stripes("gen/red", {kRed});
+  stripes("gen/blue", {kBlue});
+  const std::shared_ptr<Texture> sharedTexture = stripes("gen/green", {kGreen});
+  SpriteRenderer& left = sprite("left", "gen/red", {-3, 5, 0}, {2, 2});
+  SpriteRenderer& shared = sprite("shared", "gen/green", {3, 5, 0}, {2, 2});
+  Renderer& renderer = w.system<Renderer>();
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.redrawNextFrame();
+    draw();
+  }
+  ASSERT_EQ(renderer.readyCopies(), 2u) << "both drawn stretched";
+  const RasterImage* leftImage = left.sprite().raster(renderer.rasterScale());
+  ASSERT_TRUE(leftImage && !leftImage->rgba.empty()) << "kept for its copy";
+  for (size_t i = 0; i < sharedTexture->pixels.size(); i += 4) sharedTexture->pixels[i + 1] = 0;
+  left.gameObject().setActive(false);
+  sprite("entered", "gen/blue", {-3, 5, 0}, {2, 2});
+  w.system<RenderScene>().newView();
+  draw();
+  EXPECT_EQ(renderer.uploadedPictures(), 2u) << "the new room's and the shared one";
+  EXPECT_EQ(renderer.readyCopies(), 0u);
+  EXPECT_TRUE(leftImage->rgba.empty()) << "the last room's kept pixels went with its upload";
+  expectAt(120, 230, kBlue);
+  expectAt(420, 230, kGreen);
+  renderer.redrawNextFrame();
+  draw();
+  EXPECT_EQ(renderer.uploadedPictures(), 2u);
+  expectAt(420, 230, kGreen);
 }
 
 // A small turned picture shown at the same angle again gets a ready copy; one near the size of

@@ -88,4 +88,36 @@ TEST_F(TextureCacheFixture, UnderItsBudgetUnusedUploadsStay) {
   EXPECT_EQ(textures->get(*picture).serial, first.serial);
 }
 
+// A room left: a frame gone through only looking tells which uploads the next room shows;
+// those stay as they were uploaded, the rest go with any pixels kept for them, and what the
+// rasteriser cannot make again stays. Nothing is uploaded while looking.
+TEST_F(TextureCacheFixture, ReleasingWhatALookedAtFrameDidNotAskForKeepsWhatItAsked) {
+  textures = std::make_unique<SdlTextureCache>(renderer);  // under budget: time alone lets nothing go
+  const auto left = SvgRasterizer::shared().rasterize(kHalves, "", 1);
+  const auto shown = SvgRasterizer::shared().rasterize(kHalves, "badge", 1);
+  const auto entered = SvgRasterizer::shared().rasterize(kHalves, "whisker", 1);
+  ASSERT_TRUE(left && shown && entered);
+  RasterImage own;
+  own.width = own.height = 1;
+  own.rgba = {0, 0, 255, 255};
+  ASSERT_TRUE(textures->get(*left, false, true));  // its pixels kept, as for a turned picture
+  ASSERT_TRUE(textures->get(own));
+  const std::uint64_t shownSerial = textures->get(*shown).serial;
+  textures->beginFrame();
+  textures->lookOnly(true);
+  EXPECT_FALSE(textures->get(*shown));
+  EXPECT_FALSE(textures->get(*entered));
+  textures->lookOnly(false);
+  EXPECT_EQ(textures->size(), 3u) << "looking uploaded nothing";
+  EXPECT_TRUE(textures->releaseUnasked());
+  EXPECT_EQ(textures->size(), 2u) << "the one asked for and the one only its owner could make again";
+  EXPECT_EQ(textures->get(*shown).serial, shownSerial) << "not made again";
+  EXPECT_TRUE(left->rgba.empty()) << "its kept pixels went with it";
+  EXPECT_FALSE(textures->releaseUnasked()) << "nothing more to let go";
+  const SdlPicture& again = textures->get(*left);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(drawnAt(again, 2, 16), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(drawnAt(textures->get(own), 0, 0), (std::array<int, 3>{0, 0, 255}));
+}
+
 }  // namespace

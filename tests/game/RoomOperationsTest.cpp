@@ -3,6 +3,7 @@
 
 #include "RoomTestHouse.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderScene.h"
 #include "engine/ui/Button.h"
 #include "game/data/InventoryManager.h"
 #include "game/feeding/FoodShelfManager.h"
@@ -26,6 +27,25 @@ const RoomCase kRooms[] = {
     {"WC", &RoomManager::goToWC, "WC"},                           {"bedroom", &RoomManager::goToBedRoom, "BedRoom"},
     {"gym", &RoomManager::goToGym, "Gym"},
 };
+
+// A room entered is a new view for the renderer, which lets the last room's pictures go
+// before it makes the new room's; staying in the room is not.
+TEST_F(RoomHouse, EnteringAnotherRoomIsANewViewAndStayingIsNot) {
+  startHouse();
+  room().goToLivingRoom();
+  const engine::RenderScene& scene = game.world().system<engine::RenderScene>();
+  struct Step {
+    Operation go;
+    int views;
+  };
+  for (const Step step : {Step{&RoomManager::goToKitchen, 1}, Step{&RoomManager::goToKitchen, 0},
+                          Step{&RoomManager::goToSupermarket, 1}, Step{&RoomManager::goToKitchen, 1},
+                          Step{&RoomManager::goToGym, 1}, Step{&RoomManager::goToLivingRoom, 1}}) {
+    const std::uint64_t before = scene.views();
+    (room().*step.go)();
+    EXPECT_EQ(scene.views() - before, std::uint64_t(step.views)) << shownRoom();
+  }
+}
 
 // What every room entry ends with: its group alone, its highlight alone, its arrangement
 // canvas, its number stored, every room button but its own, and the pet at its pose.

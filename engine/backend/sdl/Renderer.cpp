@@ -17,6 +17,7 @@
 #include "engine/platform/FreedMemory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SvgRasterizer.h"
 #include "engine/render/WorldRenderer.h"
@@ -114,6 +115,33 @@ void Renderer::refreshCaches() {
   }
 }
 
+// Another room of the scene: what the last one showed goes before the new one's pictures are
+// made, so the two are never held at once. The frame is first gone through without drawing
+// to find which of the pictures held it shows (those stay); the uploads and copies of the rest go.
+void Renderer::letGoOfTheLastView() {
+  auto* scene = world_.findSystem<RenderScene>();
+  if (!scene || scene->views() == views_) return;
+  views_ = scene->views();
+  {
+    const Picture::OnlyMade onlyMade;
+    textures_->lookOnly(true);
+    looked_.clear();
+    painter_->record(&looked_);
+    drawWorld();
+    drawUi();
+    painter_->record(nullptr);
+    textures_->lookOnly(false);
+  }
+  if (!textures_->releaseUnasked()) return;
+  // The pet's copies are mostly of its size and place in the last room, and the last room's
+  // leave holes: the pages are given back and the new room's poses packed afresh.
+  variants_->clear();
+  giveBackFreedMemory();
+  last_.clear();
+  dropLayer();
+  above_->drop();
+}
+
 void Renderer::setPaused(bool paused) {
   if (paused_ && !paused) redraw_ = true;
   paused_ = paused;
@@ -132,6 +160,7 @@ void Renderer::render() {
     framesSinceGiveBack_ = 0;
   }
   painter_->setOutputSize(Screen::width(), Screen::height());
+  letGoOfTheLastView();
   frame_.clear();
   painter_->record(&frame_);
   drawWorld();

@@ -28,7 +28,9 @@ class World;
 // SdlUiPainter for how controls are drawn). Pictures are rasterised on first use at the
 // screen's scale and uploaded once, and pictures drawn stretched or turned the same way frame
 // after frame get copies made that way (SdlVariantCache); all of it is dropped when the active
-// scene or the scale changes. Presenting the frame is the caller's business.
+// scene or the scale changes. A new view within the scene (RenderScene::newView: another room)
+// lets go of the uploads the new view does not show and of every copy before its own are
+// made. Presenting the frame is the caller's business.
 //
 // A frame is first written down as a list of drawing moves and compared with the last one,
 // so that nothing has to say what is still: a frame that would put down the same pixels is not
@@ -80,6 +82,7 @@ public:
 
 private:
   void refreshCaches();
+  void letGoOfTheLastView();
   void drawWorld();
   void drawUi();
   void show();
@@ -105,7 +108,8 @@ private:
   float rasterScale_ = 0;
   std::uint64_t rasterGeneration_ = 0;
   Color clearColor_ = Color::black();
-  SdlDrawList frame_, last_;
+  SdlDrawList frame_, last_, looked_;
+  std::uint64_t views_ = 0;
   // The first differing move of each of the last frames, for the moves that stayed still.
   std::array<size_t, 8> differences_{};
   size_t nextDifference_ = 0;

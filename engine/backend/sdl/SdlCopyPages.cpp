@@ -100,6 +100,14 @@ void SdlCopyPages::resetAll() {
   for (Page& page : pages_) page.packer.reset();
 }
 
+void SdlCopyPages::freeEmpty() {
+  for (Page& page : pages_) {
+    if (!page.texture || !page.packer.empty()) continue;
+    SDL_DestroyTexture(page.texture);
+    page = Page{};
+  }
+}
+
 bool SdlCopyPages::lock(const Place& place, PixelWindow& out) {
   Page& page = pages_[size_t(place.page)];
   const SDL_Rect rect{place.area.x, place.area.y, place.area.width, place.area.height};

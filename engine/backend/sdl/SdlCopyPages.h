@@ -9,9 +9,9 @@
 
 namespace engine {
 
-// A few streaming textures kept for the renderer's life, each a page of ready copies packed on
-// shelves: a copy is drawn straight into its page's pixels and copied 1:1 from its rectangle,
-// so making, using and dropping copies allocates nothing once the pages exist.
+// A few streaming textures, each a page of ready copies packed on shelves, kept until they are
+// empty and given back: a copy is drawn straight into its page's pixels and copied 1:1 from
+// its rectangle, so making, using and dropping copies allocates nothing once the pages exist.
 //
 // SDL's software blitter remakes a texture's blit mapping (an allocation) whenever the
 // texture's blend mode changes or its alpha modulation is switched on or off between copies:
@@ -60,6 +60,9 @@ public:
   // Empties a page; its texture stays.
   void reset(int page);
   void resetAll();
+  // Gives back the pixels of every page that holds no copy (a scene or a room left behind):
+  // such a page is made again when a copy needs it.
+  void freeEmpty();
   // Whether a page is one of the pages of a copy's own size.
   static bool own(int page) { return page >= kLargePages + kSmallPages; }
   // Whether a copy that large fits on that page, empty.

@@ -54,7 +54,12 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, size_t keptBytes)
 }
 
 const SdlPicture& SdlTextureCache::get(const RasterImage& image, bool toFade, bool keepPixels) {
+  static const SdlPicture kNone;
   auto it = pictures_.find(&image);
+  if (lookOnly_) {
+    if (it != pictures_.end()) it->second.lastUsed = frame_;
+    return kNone;
+  }
   if (it == pictures_.end()) {
     Entry entry;
     entry.picture = upload(image, toFade, keepPixels, entry.remakableBytes);
@@ -122,6 +127,21 @@ bool SdlTextureCache::beginFrame() {
     drop(it++);
   }
   return remakableBytes_ < before;
+}
+
+bool SdlTextureCache::releaseUnasked() {
+  SvgRasterizer& rasterizer = SvgRasterizer::shared();
+  const size_t before = pictures_.size();
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    // Pixels kept or made again (for a picture drawn turned) go with the upload; a picture only
+    // its owner could make again stays.
+    if (it->second.lastUsed == frame_ || !rasterizer.dropPixels(*it->first)) {
+      ++it;
+      continue;
+    }
+    drop(it++);
+  }
+  return pictures_.size() < before;
 }
 
 void SdlTextureCache::drop(std::unordered_map<const RasterImage*, Entry>::iterator it) {

@@ -40,6 +40,12 @@ public:
   const SdlPicture& get(const RasterImage& image, bool toFade = false, bool keepPixels = false);
   // Drops the upload of an image that is going away.
   void release(const RasterImage& image);
+  // While on, get() uploads nothing and gives an empty picture, only noting what is asked for:
+  // a frame gone through this way tells which uploads it would draw.
+  void lookOnly(bool on) { lookOnly_ = on; }
+  // Lets go of every upload not asked for this frame whose picture the rasteriser can make
+  // again, its pixels too (a view left behind); true when it let any go.
+  bool releaseUnasked();
   // Once a frame, before the frame asks for its pictures; true when it let uploads go.
   bool beginFrame();
   void clear();
@@ -66,6 +72,7 @@ private:
   size_t keptBytes_;
   size_t remakableBytes_ = 0;
   std::uint64_t frame_ = 0;
+  bool lookOnly_ = false;
 };
 
 }  // namespace engine

@@ -241,6 +241,7 @@ void SdlVariantCache::clear() {
   for (Slot& slot : slots_) slot.used = false;
   count_ = 0;
   pages_.resetAll();
+  pages_.freeEmpty();
   std::fill(sightings_.begin(), sightings_.end(), Sighting{});
 }
 

@@ -21,8 +21,9 @@ class SdlTextureCache;
 // costs no copies it would use once, while the poses of a looping animation (the pet's
 // breathing) get theirs on its second round and make none after.
 //
-// Copies live on a few pages kept for the renderer's life (SdlCopyPages), found through a table
-// of fixed size: once the pages are made, making, using and dropping copies allocates nothing.
+// Copies live on a few pages (SdlCopyPages), found through a table of fixed size: once the
+// pages are made, making, using and dropping copies allocates nothing. Cleared, the cache
+// gives its pages back.
 // A copy stays until its room is wanted: one that finds no room takes the place of the copy
 // unused longest whose place leaves it room, or else empties the page whose copies were used
 // longest ago. A copy used this frame is never pushed out: one that would need to is drawn
