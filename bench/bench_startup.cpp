@@ -38,6 +38,7 @@
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/GameSession.h"
+#include "bench/support/KeptPictures.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -148,29 +149,6 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The cache folder (pictures and the pet's controller) as a player's earlier runs left it
-// (kept: filled by one untimed pass of the case first), or none, as on the first run after
-// installing.
-class KeptPictures {
-public:
-  explicit KeptPictures(bool kept) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pc-bench-pictures-XXXXXX").string();
-    if (kept && mkdtemp(pattern.data())) folder_ = pattern;
-    engine::SvgRasterizer::shared().useDiskCache(folder_.empty() ? std::nullopt : std::optional(folder_));
-    engine::AnimatorController::keepParsedIn(folder_.empty() ? std::nullopt : std::optional(folder_ / "controllers"));
-  }
-  ~KeptPictures() {
-    engine::AnimatorController::keepParsedIn(std::nullopt);
-    engine::SvgRasterizer::shared().useDiskCache(std::nullopt);
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  bool kept() const { return !folder_.empty(); }
-
-private:
-  std::filesystem::path folder_;
-};
-
 // Seconds from nothing to the start scene's first drawn frame: world, scenes, window, the
 // scene's build and its pictures.
 double startSceneFirstFrame(benchmark::State& state) {
@@ -189,7 +167,7 @@ double startSceneFirstFrame(benchmark::State& state) {
 // Times one cold start case, without (argument 0) or with (1) the pictures an earlier run kept;
 // with them, one untimed pass fills the cache first.
 void timeWithKeptPictures(benchmark::State& state, double (*measure)(benchmark::State&)) {
-  const KeptPictures pictures(state.range(0) != 0);
+  const bench::KeptPictures pictures(state.range(0) != 0);
   if (pictures.kept()) measure(state);
   for (auto _ : state) state.SetIterationTime(measure(state));
 }
