@@ -180,20 +180,26 @@ TEST_F(VariantFixture, TintsGoIntoTheCopyAndFadesIntoItsDrawing) {
   }
 }
 
-// Made, such a copy would not fit any page.
+// Made, such a copy would not fit any page; a see-through one taller than the shared pages
+// (a panel's card) would hold a page of its own for one picture.
 TEST_F(VariantFixture, APictureBlownUpPastAPageIsDrawnDirectly) {
-  const auto huge = SdlVariantCache::keyFor(image, 3000, 1200, 0, false, false);
-  for (int frame = 0; frame < 2; ++frame) {
-    variants->beginFrame();
-    EXPECT_EQ(variants->find(huge), nullptr);
+  for (const auto& huge : {SdlVariantCache::keyFor(image, 3000, 1200, 0, false, false, Color::white(), false, true),
+                           SdlVariantCache::keyFor(image, 940, 1300, 0, false, false)}) {
+    for (int frame = 0; frame < 2; ++frame) {
+      variants->beginFrame();
+      EXPECT_EQ(variants->find(huge), nullptr);
+    }
   }
   EXPECT_EQ(variants->size(), 0u);
+  EXPECT_EQ(variants->pages().pages(), 0);
 }
 
 // A background stretched over a tall window is larger than the shared pages: it gets a page of
 // its own size, which a later large copy takes over once it is unused, made again only to grow.
 TEST_F(VariantFixture, ACopyLargerThanTheSharedPagesGetsAPageOfItsOwn) {
-  const auto tall = [&](int height) { return SdlVariantCache::keyFor(image, 1080, height, 0, false, false); };
+  const auto tall = [&](int height) {
+    return SdlVariantCache::keyFor(image, 1080, height, 0, false, false, Color::white(), false, true);
+  };
   const auto made = [&](const SdlVariantCache::Key& key) {
     variants->find(key);
     variants->beginFrame();

@@ -22,8 +22,11 @@ bool SdlCopyPages::fitsShared(Kind kind, int width, int height) {
   return large(kind) ? width <= kLargeWidth && height <= kLargeHeight : width <= kSmallWidth && height <= kSmallHeight;
 }
 
+// Own pages are for what is slow to draw as it is: an opaque picture stretched (a background)
+// or a faded one. A see-through picture that large (a panel's card) holds a page of several
+// megabytes beside its upload for one copy; it is drawn as it is, seldom, under a layer above.
 bool SdlCopyPages::fits(Kind kind, int width, int height) {
-  return fitsShared(kind, width, height) || (width <= kOwnLimit && height <= kOwnLimit);
+  return fitsShared(kind, width, height) || (kind != Kind::Blended && width <= kOwnLimit && height <= kOwnLimit);
 }
 
 SdlCopyPages::Place SdlCopyPages::place(Kind kind, int width, int height) {
