@@ -1,11 +1,17 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/StopSignals.h"
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
 namespace app {
 
-void HeadlessDriver::frame() { world_.tick(1.f / 60); }
+// A stop signal ends the run at the next frame, as a closed window would end it.
+void HeadlessDriver::frame() {
+  if (StopSignals::received() && !world_.hasQuit() && !world_.quitPosted()) world_.postQuit();
+  world_.tick(1.f / 60);
+}
 
 void HeadlessDriver::pointer(engine::Vec2 screen, bool held) { world_.system<engine::Input>().setPointer(screen, held); }
 

@@ -8,7 +8,8 @@ class World;
 namespace app {
 
 // Plays a script into a world without a window: the pointer and the back key through the
-// world's Input, focus as the platform would post it, 1/60 s a frame.
+// world's Input, focus as the platform would post it, 1/60 s a frame; a stop signal
+// (StopSignals) as the window's close.
 class HeadlessDriver : public ScriptDriver {
 public:
   explicit HeadlessDriver(engine::World& world) : world_(world) {}

@@ -6,9 +6,9 @@
 
 #include "app/HeadlessDriver.h"
 #include "app/ScriptedInputs.h"
+#include "app/StopSignals.h"
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/Managers.h"
@@ -28,13 +28,23 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kDemoFrames = 60 * 8;
 constexpr int kQuitEarly = 3;
 
-void tap(engine::World& world, engine::GameObject& target) {
-  auto& input = world.system<engine::Input>();
-  engine::Vec2 at = target.getComponent<engine::RectTransform>()->screenRect().center();
-  input.setPointer(at, true);
-  world.tick(kFrame);
-  input.setPointer(at, false);
-  world.tick(kFrame);
+void tap(HeadlessDriver& driver, engine::GameObject& target) {
+  const engine::Vec2 at = target.getComponent<engine::RectTransform>()->screenRect().center();
+  driver.pointer(at, true);
+  driver.frame();
+  driver.pointer(at, false);
+  driver.frame();
+}
+
+bool inTheHouse(const engine::World& world) {
+  return game::Managers::Player() && world.activeSceneIndex() == game::scenes::kMainSceneIndex;
+}
+
+// A stop signal ended the run; the quit on the way saved the pet.
+int stopped(const engine::World& world) {
+  std::printf("Stopped by signal %d after %.1f s of game time; the game quit as a closed window does.\n",
+              StopSignals::received(), world.time().time());
+  return 0;
 }
 
 void printLedger(const game::CoinLedger& ledger) {
@@ -47,7 +57,7 @@ void printLedger(const game::CoinLedger& ledger) {
 
 void printHouse(engine::World& world) {
   game::PlayerManager* player = game::Managers::Player();
-  if (!player || world.activeSceneIndex() != game::scenes::kMainSceneIndex) {
+  if (!inTheHouse(world)) {
     std::printf("The house did not open.\n");
     return;
   }
@@ -68,7 +78,9 @@ int runScript(engine::World& world, const Options& options, ShiftedClock& clock)
   }
   HeadlessDriver driver(world);
   driver.setClock(&clock);
-  switch (script->play(driver, world, error)) {
+  const ScriptedInputs::Outcome outcome = script->play(driver, world, error);
+  if (StopSignals::received()) return stopped(world);
+  switch (outcome) {
     case ScriptedInputs::Outcome::Failed: std::printf("The script stopped: %s\n", error.c_str()); return 1;
     case ScriptedInputs::Outcome::Quit: std::printf("The script was cut short: %s\n", error.c_str()); return kQuitEarly;
     case ScriptedInputs::Outcome::Ended: break;
@@ -81,21 +93,30 @@ int runScript(engine::World& world, const Options& options, ShiftedClock& clock)
 }  // namespace
 
 int runHeadless(engine::World& world, const Options& options, ShiftedClock& clock) {
+  // What it prints is read as it happens (by a terminal, a log or a test waiting on it).
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   world.loadScene(game::scenes::kStartSceneIndex);
   world.tick(kFrame);
   std::printf("Start scene shown.\n");
   if (!options.script.empty()) return runScript(world, options, clock);
+  HeadlessDriver driver(world);
   engine::GameObject* button = world.findAny("ButtonClick");
   int waited = 0;
-  while (button && !button->activeInHierarchy() && waited++ < 600) world.tick(kFrame);
+  while (button && !button->activeInHierarchy() && !world.hasQuit() && waited++ < 600) driver.frame();
+  if (StopSignals::received()) return stopped(world);
   if (!button || !button->activeInHierarchy()) {
     std::printf("The start button never showed.\n");
     return 1;
   }
   std::printf("Start button shown after %.2f s; pressing it.\n", world.time().time());
-  tap(world, *button);
-  int frames = options.frames > 0 ? options.frames : kDemoFrames;
-  for (int i = 0; i < frames && !world.hasQuit(); ++i) world.tick(kFrame);
+  tap(driver, *button);
+  const int frames = options.frames > 0 ? options.frames : kDemoFrames;
+  bool shown = false;
+  for (int i = 0; i < frames && !world.hasQuit(); ++i) {
+    driver.frame();
+    if (!shown && (shown = inTheHouse(world))) std::printf("In the house after %.2f s.\n", world.time().time());
+  }
+  if (StopSignals::received()) return stopped(world);
   printHouse(world);
   return 0;
 }

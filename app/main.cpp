@@ -16,6 +16,7 @@
 #include "app/Product.h"
 #include "app/ScriptedInputs.h"
 #include "app/ShiftedClock.h"
+#include "app/StopSignals.h"
 #include "app/WindowDriver.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/FakeMicrophone.h"
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
   plugin = game::makePluginBridge(options->ads, world, options->adsTimings);
   game::scenes::registerGameScenes(world, plugin.get());
   int code = 0;
+  // Without a window, Ctrl+C and SIGTERM end the run as the window's close does, through to the last save.
+  std::optional<app::StopSignals> stopSignals;
+  if (options->headless) stopSignals.emplace();
   if (!setUpMicrophone(world, *options)) {
     code = 2;
   } else if (options->headless) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Frame.h"
 #include "engine/prefs/Prefs.h"
@@ -105,36 +106,70 @@ TEST(GameBinary, TwoHeadlessRunsOnOneFolderResumeThePet) {
   EXPECT_GE(std::stoi(printed.substr(at + 4)), 85) << "the second run goes on with the saved pet:\n" << printed;
 }
 
+namespace {
+
+// The game started as a terminal's foreground program: SIGINT at its default (a background
+// job of a script inherits it ignored, and the game leaves an ignored signal ignored).
+pid_t startGame(const std::vector<std::string>& args, const std::filesystem::path& log,
+                const std::filesystem::path& cache) {
+  const pid_t game = fork();
+  if (game != 0) return game;
+  signal(SIGINT, SIG_DFL);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(out, 1);
+  dup2(out, 2);
+  std::vector<char*> argv{const_cast<char*>(PC_GAME_BINARY)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(PC_GAME_BINARY, argv.data());
+  _exit(127);
+}
+
+// Waits until the game's output says `line`, then sends `signal`; the game must end well and
+// leave the pet saved, as closing its window does.
+void stopOnceShown(pid_t game, const std::filesystem::path& log, const std::string& line, int signal,
+                   const std::filesystem::path& data) {
+  ASSERT_GT(game, 0);
+  for (int i = 0; i < 1200 && contentsOf(log).find(line) == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const bool shown = contentsOf(log).find(line) != std::string::npos;
+  kill(game, shown ? signal : SIGKILL);  // never left running
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  ASSERT_TRUE(shown) << contentsOf(log);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << contentsOf(log);
+  auto store = engine::Prefs::openFile(engine::Prefs::fileIn(data));
+  for (const char* key : {"eatValue", "timeOnSaveEpoch"}) EXPECT_TRUE(store->hasKey(key)) << key << " saved";
+}
+
+}  // namespace
+
 // Ctrl+C in the terminal a player started the game from ends it as closing the window does:
 // the pet is saved on the way out.
 TEST(GameBinary, CtrlCEndsTheWindowedGameAndSavesThePet) {
   support::TempDir dir;
   dir.write("enter.txt", "click ButtonClick\n");
-  const auto data = dir.path() / "data";
-  const auto log = dir.path() / "run.log";
-  const std::string script = (dir.path() / "enter.txt").string(), folder = data.string();
-  const pid_t game = fork();
-  if (game == 0) {
-    // As a terminal's foreground program has it (a background job of a script inherits it ignored).
-    signal(SIGINT, SIG_DFL);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, 1);
-    dup2(out, 2);
-    execl(PC_GAME_BINARY, PC_GAME_BINARY, "--verbose", "--data-dir", folder.c_str(), "--script", script.c_str(),
-          "--window", "270x480", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_GT(game, 0);
+  const auto data = dir.path() / "data", log = dir.path() / "run.log";
   // The script has entered the house when the first frame after it is shown.
-  for (int i = 0; i < 1200 && contentsOf(log).find("First frame shown") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  kill(game, SIGINT);
-  int status = 0;
-  ASSERT_EQ(waitpid(game, &status, 0), game);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << contentsOf(log);
-  auto store = engine::Prefs::openFile(engine::Prefs::fileIn(data));
-  for (const char* key : {"eatValue", "timeOnSaveEpoch"}) EXPECT_TRUE(store->hasKey(key)) << key << " saved";
+  const pid_t game = startGame({"--verbose", "--data-dir", data.string(), "--script", (dir.path() / "enter.txt").string(),
+                                "--window", "270x480"},
+                               log, dir.path() / "cache");
+  stopOnceShown(game, log, "First frame shown", SIGINT, data);
+}
+
+// So does Ctrl+C or a SIGTERM (a session ending, a service stopped) in a run without a window.
+TEST(GameBinary, ASignalEndsAHeadlessRunAndSavesThePet) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    support::TempDir dir;
+    const auto data = dir.path() / "data", log = dir.path() / "run.log";
+    // Frames enough for days of game time: only the signal ends it.
+    const pid_t game = startGame({"--headless", "--data-dir", data.string(), "--frames", "2000000000"}, log,
+                                 dir.path() / "cache");
+    stopOnceShown(game, log, "In the house", signal, data);
+    EXPECT_NE(contentsOf(log).find("Stopped by signal"), std::string::npos) << contentsOf(log);
+  }
 }
