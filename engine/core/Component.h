@@ -59,9 +59,9 @@ public:
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void onStart() {}
-  virtual void onUpdate() {}
-  virtual void onPhysicsStep() {}
-  virtual void onLateUpdate() {}
+  virtual void onUpdate() { emptyHooks_ |= kEmptyUpdate; }
+  virtual void onPhysicsStep() { emptyHooks_ |= kEmptyPhysicsStep; }
+  virtual void onLateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onFocus(bool /*focused*/) {}
@@ -91,6 +91,10 @@ private:
   bool live_ = false;  // enable hook ran, disable hook not yet
   bool destroyed_ = false;  // hooks done, memory goes at the end of the frame
   bool doomed_ = false;     // destroy requested
+  // The per-frame hooks its class leaves empty, learnt at their first call, so that the world's
+  // frames pass them by: a house holds thousands of components, few of them with such a hook.
+  enum : unsigned char { kEmptyUpdate = 1, kEmptyPhysicsStep = 2, kEmptyLateUpdate = 4 };
+  unsigned char emptyHooks_ = 0;
 };
 
 }  // namespace engine

@@ -314,7 +314,9 @@ void World::physics(float scaledDt) {
     ++time_.physicsSteps_;
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i)
-      if (order_[i]->created_ && order_[i]->isActiveAndEnabled()) order_[i]->onPhysicsStep();
+      if (!(order_[i]->emptyHooks_ & Component::kEmptyPhysicsStep) && order_[i]->created_ &&
+          order_[i]->isActiveAndEnabled())
+        order_[i]->onPhysicsStep();
     eachSystem([](System& s) { s.physicsStep(); });
     routines_.resumeAfterPhysicsStep();
     time_.inPhysics_ = false;
@@ -338,13 +340,16 @@ void World::runStarts() {
 void World::runUpdates() {
   const size_t n = order_.size();
   for (size_t i = 0; i < n; ++i)
-    if (order_[i]->started_ && order_[i]->isActiveAndEnabled()) order_[i]->onUpdate();
+    if (!(order_[i]->emptyHooks_ & Component::kEmptyUpdate) && order_[i]->started_ && order_[i]->isActiveAndEnabled())
+      order_[i]->onUpdate();
 }
 
 void World::runLateUpdates() {
   const size_t n = order_.size();
   for (size_t i = 0; i < n; ++i)
-    if (order_[i]->started_ && order_[i]->isActiveAndEnabled()) order_[i]->onLateUpdate();
+    if (!(order_[i]->emptyHooks_ & Component::kEmptyLateUpdate) && order_[i]->started_ &&
+        order_[i]->isActiveAndEnabled())
+      order_[i]->onLateUpdate();
 }
 
 void World::endOfFrame() {

@@ -13,6 +13,7 @@
 
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -256,6 +257,43 @@ TEST_F(SdlRenderFixture, ARedrawOfTheChangedAreasShowsWhatAWholeRedrawShows) {
     EXPECT_TRUE(renderer.drewWholeFrame());
     EXPECT_TRUE(partial == pixels) << "a redraw of the changed areas differs from a whole one";
   }
+}
+
+// A picture drawn from a ready copy is put down 1:1 at a whole pixel, so a sway that stays
+// within the copy's turn step (a breathing pet's parts, frame after frame) puts down the same
+// pixels and is not drawn again; a turn past the step is.
+TEST_F(SdlRenderFixture, ATurnWithinAReadyCopysStepIsTheSamePictureAndIsNotDrawnAgain) {
+  solid("gen/wall", 540, 960, kGreen);
+  solid("gen/card", 100, 100, kRed);
+  sprite("wall", "gen/wall", {0, 0, 0}, {10.8f, 19.2f});
+  SpriteRenderer& card = sprite("card", "gen/card", {1, 2, 0}, {2, 2});  // 100 x 100 pixels, its own size
+  const RasterImage anyPicture;
+  const auto turnOf = [&](float degrees) { return SdlVariantCache::keyFor(anyPicture, 100, 100, degrees, false, false).turn; };
+  float middle = 20;  // a sway of 0.15 degrees from here stays within one of the copies' turn steps
+  while (turnOf(middle) != turnOf(middle + 0.15f)) middle += 0.05f;
+  const float swayed = middle + 0.15f;
+  Renderer& renderer = w.system<Renderer>();
+  const auto turnTo = [&](float degrees) {
+    card.transform().setEulerAngles({0, 0, degrees});
+    draw();
+  };
+  turnTo(middle);
+  renderer.redrawNextFrame();
+  turnTo(middle);  // seen again: its copy is made as it is drawn
+  ASSERT_EQ(renderer.readyCopies(), 1u);
+  turnTo(swayed);  // the last frame's move was drawn before it had a copy
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    turnTo(frame % 2 ? swayed : middle);
+    EXPECT_FALSE(renderer.drewLastFrame()) << "the same copy at the same place";
+  }
+  const std::vector<std::uint8_t> kept = pixels;
+  renderer.redrawNextFrame();
+  draw();
+  EXPECT_TRUE(kept == pixels) << "what stayed on the screen is what the frame shows";
+
+  turnTo(middle + 3);
+  EXPECT_TRUE(renderer.drewLastFrame()) << "turned past the step";
 }
 
 int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {

@@ -38,9 +38,14 @@ bool SdlDrawCommand::sameAs(const SdlDrawCommand& other) const {
     case Kind::Clear: return true;
     case Kind::Fill: return sameRect(rect, other.rect);
     case Kind::Picture:
-      return picture.serial == other.picture.serial && picture.texture == other.picture.texture &&
-             sameSource(*this, other) && sameQuad(quad, other.quad) && samePart(part, other.part) &&
-             flipX == other.flipX && flipY == other.flipY;
+      if (picture.serial != other.picture.serial || picture.texture != other.picture.texture ||
+          !sameSource(*this, other))
+        return false;
+      // Put down alike or not: that settles it. Otherwise (a copy made or let go between the
+      // two) by their quads.
+      if (placed.way != SdlPlacement::Way::Unknown && other.placed.way != SdlPlacement::Way::Unknown)
+        return placed == other.placed;
+      return sameQuad(quad, other.quad) && samePart(part, other.part) && flipX == other.flipX && flipY == other.flipY;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlPicture.h"
+#include "engine/backend/sdl/SdlVariantCache.h"
 #include "engine/render/ScreenQuad.h"
 #include "engine/resources/Color.h"
 
@@ -14,6 +15,16 @@ namespace engine {
 // A part of a quad in its own 0..1 coordinates: u across from the left, v down from the top.
 struct QuadPart {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// How a picture is put down, when that alone fixes its pixels: a ready copy 1:1, or an upright
+// picture at its own size, at a whole-pixel place. Two moves put down alike put down the same
+// pixels, however their quads differ below that (a slow sway within one turn step of a copy).
+struct SdlPlacement {
+  enum class Way : std::uint8_t { Unknown, ReadyCopy, OwnSize } way = Way::Unknown;
+  SdlVariantCache::Key copy;  // for a ready copy
+  int x = 0, y = 0;
+  bool operator==(const SdlPlacement&) const = default;
 };
 
 // One drawing move of a frame, kept so that the frame can be compared with the last one.
@@ -31,6 +42,7 @@ struct SdlDrawCommand {
   // How far from the quad's centre the picture's pixels that are not clear lie, in output
   // pixels (round light rays leave their square's corners clear); 0 when not known.
   float reachRadius = 0;
+  SdlPlacement placed;  // set by the painter as it records the move
 
   static SdlDrawCommand clearing(Color color) {
     SdlDrawCommand c;
@@ -53,8 +65,9 @@ struct SdlDrawCommand {
   // a clip edge with its source rounded to the pixel, so a part of it does not match the whole.
   bool stretched() const;
 
-  // Whether the two moves put the same pixels down: the same picture, tint and source, placed
-  // to the same half pixel and turned to the same tenth of a degree.
+  // Whether the two moves put the same pixels down: the same picture, tint and source, put
+  // down alike (SdlPlacement) or else placed to the same half pixel and turned to the same
+  // tenth of a degree.
   bool sameAs(const SdlDrawCommand& other) const;
 };
 

@@ -21,6 +21,28 @@ void SdlPainter::applyTint(const SdlPicture& picture, Color tint) {
   SDL_SetTextureAlphaMod(picture.texture, channelByte(tint.a));
 }
 
+SdlPainter::Layout SdlPainter::layoutOf(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad,
+                                        QuadPart part, bool flipX, bool flipY) {
+  Layout l;
+  l.flipV = flipY != quad.mirrored;
+  if (flipX) part = {1 - part.u1, part.v0, 1 - part.u0, part.v1};
+  if (l.flipV) part = {part.u0, 1 - part.v1, part.u1, 1 - part.v0};
+  const float left = quad.center.x - quad.size.x / 2, top = quad.center.y - quad.size.y / 2;
+  l.dst = {left + part.u0 * quad.size.x, top + part.v0 * quad.size.y, (part.u1 - part.u0) * quad.size.x,
+           (part.v1 - part.v0) * quad.size.y};
+  l.sourceWidth = source ? source->w : picture.width;
+  l.sourceHeight = source ? source->h : picture.height;
+  l.exactSize = std::fabs(l.dst.w - float(l.sourceWidth)) < 1 && std::fabs(l.dst.h - float(l.sourceHeight)) < 1;
+  l.plain = !flipX && !l.flipV && upright(quad.angle);
+  l.variantable = !source && picture.image;
+  // An upright picture at its own size is copied as it is; tinted, SDL's software blitter is
+  // several times slower, so a ready-tinted copy is worth it.
+  l.ownSize = l.plain && l.exactSize;
+  l.copyWidth = l.ownSize ? l.sourceWidth : int(std::lround(l.dst.w));
+  l.copyHeight = l.ownSize ? l.sourceHeight : int(std::lround(l.dst.h));
+  return l;
+}
+
 void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part,
                       bool flipX, bool flipY, Color tint) const {
   if (!picture || tint.a <= 0) return;
@@ -28,49 +50,18 @@ void SdlPainter::draw(const SdlPicture& picture, const SDL_Rect* source, const S
   // come ready stretched or turned instead of through SDL's slow way.
   if (source && source->x == 0 && source->y == 0 && source->w == picture.width && source->h == picture.height)
     source = nullptr;
-  if (list_) {
-    SdlDrawCommand command;
-    command.picture = picture;
-    command.quad = quad;
-    command.part = part;
-    command.flipX = flipX;
-    command.flipY = flipY;
-    command.color = tint;
-    if (source) {
-      command.hasSource = true;
-      command.source = *source;
-    } else if (part.u0 == 0 && part.v0 == 0 && part.u1 == 1 && part.v1 == 1 && picture.width > 0 && picture.height > 0) {
-      const double radius = keptTurns_.reachRadius(picture.image);
-      const double scale = std::max(quad.size.x / float(picture.width), quad.size.y / float(picture.height));
-      if (radius > 0) command.reachRadius = float((radius + 1.5) * scale + 1);
-    }
-    list_->add(command);
-    return;
-  }
-  const bool flipV = flipY != quad.mirrored;
-  if (flipX) part = {1 - part.u1, part.v0, 1 - part.u0, part.v1};
-  if (flipV) part = {part.u0, 1 - part.v1, part.u1, 1 - part.v0};
-  const float left = quad.center.x - quad.size.x / 2, top = quad.center.y - quad.size.y / 2;
-  const SDL_FRect dst{left + part.u0 * quad.size.x, top + part.v0 * quad.size.y, (part.u1 - part.u0) * quad.size.x,
-                      (part.v1 - part.v0) * quad.size.y};
-  const int sourceWidth = source ? source->w : picture.width;
-  const int sourceHeight = source ? source->h : picture.height;
-  const bool exactSize = std::fabs(dst.w - float(sourceWidth)) < 1 && std::fabs(dst.h - float(sourceHeight)) < 1;
-  const bool plain = !flipX && !flipV && upright(quad.angle);
-  const bool variantable = !source && picture.image;
-  if (plain && exactSize) {
-    // Tinted, SDL's software blitter is several times slower: a ready-tinted copy is worth it.
-    if (tint != Color::white() && variantable &&
-        drawVariant(picture, quad, dst, sourceWidth, sourceHeight, false, false, tint))
-      return;
+  const Layout l = layoutOf(picture, source, quad, part, flipX, flipY);
+  if (list_) return record(picture, source, quad, part, flipX, flipY, tint, l);
+  const SDL_FRect& dst = l.dst;
+  const bool flipV = l.flipV, plain = l.plain;
+  const bool copyFirst = l.variantable && (!l.ownSize || tint != Color::white());
+  if (copyFirst && drawVariant(picture, quad, dst, l.copyWidth, l.copyHeight, flipX, flipV, tint)) return;
+  if (l.ownSize) {
     applyTint(picture, tint);
-    const SDL_Rect exact{int(std::lround(dst.x)), int(std::lround(dst.y)), sourceWidth, sourceHeight};
+    const SDL_Rect exact{int(std::lround(dst.x)), int(std::lround(dst.y)), l.sourceWidth, l.sourceHeight};
     SDL_RenderCopy(renderer_, picture.texture, source, &exact);
     return;
   }
-  if (variantable && drawVariant(picture, quad, dst, int(std::lround(dst.w)), int(std::lround(dst.h)), flipX, flipV,
-                                 tint))
-    return;
   // Turned by our own sampler from the picture's pixels, made again if they went with the upload.
   if (!plain && picture.image &&
       drawTurned(picture.image, SvgRasterizer::shared().pixels(*picture.image), source, quad, dst, flipX, flipV, tint))
@@ -117,20 +108,56 @@ bool SdlPainter::worthACopy(float angle, int width, int height) {
   return side * side <= double(SdlCopyPages::kLargeWidth) * double(SdlCopyPages::kLargeHeight);
 }
 
+// The move as the frame's list keeps it, with how it will be put down when that is known now:
+// from a ready copy, or as it is (an upright picture at its own size that takes no copy).
+void SdlPainter::record(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part,
+                        bool flipX, bool flipY, Color tint, const Layout& l) const {
+  SdlDrawCommand command;
+  command.picture = picture;
+  command.quad = quad;
+  command.part = part;
+  command.flipX = flipX;
+  command.flipY = flipY;
+  command.color = tint;
+  if (source) {
+    command.hasSource = true;
+    command.source = *source;
+  } else if (part.u0 == 0 && part.v0 == 0 && part.u1 == 1 && part.v1 == 1 && picture.width > 0 && picture.height > 0) {
+    const double radius = keptTurns_.reachRadius(picture.image);
+    const double scale = std::max(quad.size.x / float(picture.width), quad.size.y / float(picture.height));
+    if (radius > 0) command.reachRadius = float((radius + 1.5) * scale + 1);
+  }
+  const bool copyFirst = l.variantable && (!l.ownSize || tint != Color::white());
+  if (copyFirst && l.copyWidth > 0 && l.copyHeight > 0 && worthACopy(quad.angle, l.copyWidth, l.copyHeight)) {
+    const SdlVariantCache::Key key = variantKey(picture, quad.angle, l.copyWidth, l.copyHeight, flipX, l.flipV, tint);
+    if (const SdlVariantCache::Copy* copy = variants_.ready(key)) {
+      const SDL_Point at = copyPlace(quad, l.dst, *copy);
+      command.placed = {SdlPlacement::Way::ReadyCopy, key, at.x, at.y};
+    }
+  } else if (l.ownSize && !copyFirst) {
+    command.placed = {SdlPlacement::Way::OwnSize, {}, int(std::lround(l.dst.x)), int(std::lround(l.dst.y))};
+  }
+  list_->add(command);
+}
+
+// The top left of a ready copy: the part's own centre, turned with the quad about the quad's centre.
+SDL_Point SdlPainter::copyPlace(const ScreenQuad& quad, const SDL_FRect& dst, const SdlVariantCache::Copy& copy) {
+  const float radians = quad.angle * std::numbers::pi_v<float> / 180;
+  const float dx = dst.x + dst.w / 2 - quad.center.x, dy = dst.y + dst.h / 2 - quad.center.y;
+  const float cx = quad.center.x + dx * std::cos(radians) - dy * std::sin(radians);
+  const float cy = quad.center.y + dx * std::sin(radians) + dy * std::cos(radians);
+  return {int(std::lround(cx - float(copy.width()) / 2)), int(std::lround(cy - float(copy.height()) / 2))};
+}
+
 bool SdlPainter::drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width,
                              int height, bool flipX, bool flipY, Color tint) const {
   if (width <= 0 || height <= 0 || !worthACopy(quad.angle, width, height)) return false;
   const bool fade = tint.a < 1;
   const SdlVariantCache::Copy* copy = variants_.find(variantKey(picture, quad.angle, width, height, flipX, flipY, tint));
   if (!copy) return false;
-  // The part's own centre, turned with the quad about the quad's centre.
-  const float radians = quad.angle * std::numbers::pi_v<float> / 180;
-  const float dx = dst.x + dst.w / 2 - quad.center.x, dy = dst.y + dst.h / 2 - quad.center.y;
-  const float cx = quad.center.x + dx * std::cos(radians) - dy * std::sin(radians);
-  const float cy = quad.center.y + dx * std::sin(radians) + dy * std::cos(radians);
+  const SDL_Point at = copyPlace(quad, dst, *copy);
   // The rest of the tint is in the copy.
-  variants_.draw(*copy, int(std::lround(cx - float(copy->width()) / 2)), int(std::lround(cy - float(copy->height()) / 2)),
-                 fade ? tint.a : 1);
+  variants_.draw(*copy, at.x, at.y, fade ? tint.a : 1);
   return true;
 }
 

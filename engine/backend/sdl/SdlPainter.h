@@ -48,6 +48,18 @@ public:
   bool scaledBySdl(const SdlDrawCommand& command) const;
 
 private:
+  // Where and how a move's picture goes, worked out once for drawing and for recording.
+  struct Layout {
+    SDL_FRect dst{};
+    int sourceWidth = 0, sourceHeight = 0;
+    int copyWidth = 0, copyHeight = 0;  // the size of the copy the move would take
+    bool flipV = false, exactSize = false, plain = false, variantable = false, ownSize = false;
+  };
+  static Layout layoutOf(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part,
+                         bool flipX, bool flipY);
+  void record(const SdlPicture& picture, const SDL_Rect* source, const ScreenQuad& quad, QuadPart part, bool flipX,
+              bool flipY, Color tint, const Layout& layout) const;
+  static SDL_Point copyPlace(const ScreenQuad& quad, const SDL_FRect& dst, const SdlVariantCache::Copy& copy);
   // A ready variant, `width` x `height` pixels, drawn 1:1 where the transformed picture goes;
   // false when there is none.
   bool drawVariant(const SdlPicture& picture, const ScreenQuad& quad, const SDL_FRect& dst, int width, int height,

@@ -118,6 +118,9 @@ void SdlUiPainter::drawNode(const Transform& node, Controls controls) {
 
 void SdlUiPainter::drawDefaultLook(const Transform& node, const Controls& own) {
   const auto here = [&](const Component* control) { return control && &control->transform() == &node; };
+  // Most nodes hold none of these controls; working out their boxes every frame costs more
+  // than drawing them.
+  if (!here(own.slider) && !here(own.scrollbar) && !here(own.toggle) && !here(own.field)) return;
   const SDL_FRect box = screenBox(node);
   if (here(own.slider) && !hasDescendant(node, kFill) && !hasDescendant(node, kHandle)) drawPlainSlider(*own.slider, box);
   if (here(own.scrollbar) && !hasDescendant(node, kHandle)) {

@@ -96,6 +96,13 @@ const SdlVariantCache::Copy* SdlVariantCache::find(const Key& key) {
   return make(key, hash);
 }
 
+const SdlVariantCache::Copy* SdlVariantCache::ready(const Key& key) {
+  const size_t at = lookup(key, hashOf(key));
+  if (at == kNone) return nullptr;
+  slots_[at].lastUsed = frame_;
+  return &slots_[at].copy;
+}
+
 bool SdlVariantCache::seenBefore(size_t hash) {
   Sighting& sighting = sightings_[hash % kSightings];
   const bool seen = sighting.hash == hash && sighting.frame > 0 && frame_ - sighting.frame <= kUnusedFrames;

@@ -66,6 +66,9 @@ public:
   void draw(const Copy& copy, int x, int y, float alpha);
   // Whether a copy is ready, asking nothing.
   bool has(const Key& key) const { return lookup(key, hashOf(key)) != kNone; }
+  // The ready copy or nullptr, making none; a copy found counts as used this frame, so it is
+  // still there when the frame is drawn.
+  const Copy* ready(const Key& key);
   // Once a frame, before the frame asks for its copies.
   void beginFrame() { ++frame_; }
   void clear();
