@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/core/CsMath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/Loading.h"
@@ -75,6 +77,7 @@ void PlayerManager::AutoLoadPlayerData() {
   const engine::Prefs& prefs = engine::Prefs::active();
   _timeOnSave = prefs.getIntInRange("timeOnSave", 0, 0, kLastClockValue);
   _timeOnSaveEpoch.reset();
+  _gameTimeOnSave.reset();  // the stored needs are those of the stamp; all of the time since is away
   if (prefs.hasKey(kEpochKey)) {
     _timeOnSaveEpoch = parseEpoch(prefs.getString(kEpochKey));
     if (!_timeOnSaveEpoch)
@@ -139,8 +142,11 @@ void PlayerManager::startAsNewPet() {
 // The epoch measures across months; the day clock is the fallback for saves made before
 // it was stored. A clock that went backwards gives no time away.
 float PlayerManager::secondsAway(int32_t now) const {
-  if (_timeOnSaveEpoch) return float(std::max<int64_t>(0, engine::Clock::active().epochSeconds() - *_timeOnSaveEpoch));
-  return float(std::max<int64_t>(0, int64_t(now) - _timeOnSave));
+  const int64_t away = _timeOnSaveEpoch ? engine::Clock::active().epochSeconds() - *_timeOnSaveEpoch
+                                        : int64_t(now) - _timeOnSave;
+  // The clock counts whole seconds, so does the time the house ran.
+  const int64_t ran = _gameTimeOnSave ? std::llround(time().time() - *_gameTimeOnSave) : 0;
+  return float(std::max<int64_t>(0, away - ran));
 }
 
 void PlayerManager::DeInit() {
@@ -151,6 +157,7 @@ void PlayerManager::DeInit() {
 void PlayerManager::stampSaveTime() {
   _timeOnSave = DateTimeNowInSec();
   _timeOnSaveEpoch = engine::Clock::active().epochSeconds();
+  _gameTimeOnSave = time().time();
 }
 
 int32_t PlayerManager::DateTimeNowInSec() {

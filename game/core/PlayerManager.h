@@ -43,6 +43,10 @@ public:
   float _timePassed = 0;
   // The same save in seconds since the epoch, which also measures across months.
   std::optional<int64_t> _timeOnSaveEpoch;
+  // The house's own time at this run's last stamp: while the window is in the background or
+  // minimised the house runs on and its meters take their points, so coming back counts only
+  // the time it did not run. None when the stamp came from the store.
+  std::optional<double> _gameTimeOnSave;
 
   // Stores the last stamped save time (not the current one) and the four needs, then flushes.
   void AutoSavePlayerData();

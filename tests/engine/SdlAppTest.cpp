@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Pcm16.h"
+#include "engine/backend/sdl/Renderer.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/core/Log.h"
@@ -186,6 +187,34 @@ TEST_F(SdlAppFixture, TheWindowTakesTheShapeOfTheOrientationAndAResizeLetterboxe
   EXPECT_EQ(Screen::height(), 900);
   EXPECT_EQ(Screen::width(), 506);
   EXPECT_EQ(app->viewport(), (engine::PixelRect{107, 0, 506, 900}));
+}
+
+// Minimised, the window draws nothing and the world ticks about ten times a second, so its
+// routines (the pet's needs) go on at little cost; restored, it is drawn again.
+TEST_F(SdlAppFixture, MinimisedTheWorldGoesOnSlowlyAndNothingIsDrawn) {
+  class FrameCounter : public Component {
+  public:
+    void onUpdate() override {
+      ++ticks;
+      if (world().system<Renderer>().drewLastFrame()) ++drawn;
+    }
+    int ticks = 0, drawn = 0;
+  };
+  auto& counter = w.createObject("counter").addComponent<FrameCounter>();
+  w.flushPending();
+  app->frame(1 / 60.f);
+  window(SDL_WINDOWEVENT_MINIMIZED);
+  app->frame(1 / 60.f);
+  counter.ticks = counter.drawn = 0;
+  const double before = w.time().time();
+  app->run(0.6);
+  EXPECT_EQ(counter.drawn, 0);
+  EXPECT_LE(counter.ticks, 10) << "shown, it would be some 36 frames";
+  EXPECT_GT(w.time().time() - before, 0.15) << "the world's time goes on";
+
+  window(SDL_WINDOWEVENT_RESTORED);
+  for (int frame = 0; frame < 3; ++frame) app->frame(1 / 60.f);
+  EXPECT_GE(counter.drawn, 1) << "drawn again once restored";
 }
 
 // The sound device opens after the first frame is out. A loop started before the window was

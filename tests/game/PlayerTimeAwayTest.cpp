@@ -87,6 +87,30 @@ TEST_P(PlayerHourAway, LowersTheNeedByTheTimeAwayAndClampsAtZero) {
 INSTANTIATE_TEST_SUITE_P(DecaySpeeds, PlayerHourAway,
                          ::testing::Values(HourAwayCase{36, 0}, HourAwayCase{360, 70}));
 
+// The house runs on while the window is in the background or minimised, and its meters take
+// their points as it goes: coming back lowers them only for the time it did not run (the
+// machine asleep), not for the same time twice.
+TEST(PlayerTimeAway, TimeTheHouseRanOutOfFocusIsNotTakenTwice) {
+  HeadlessGame game;
+  storeSavedPet(game, at(2024, 3, 12, 10), 80, true);
+  game.load("MainScene");
+  game.run(1);
+  game::EatManager& eat = game.eat();
+  ASSERT_EQ(eat.decSpeed, 400.f) << "a point every 400 s";
+  game.loseFocus();
+  const float before = eat.value;
+  for (int minute = 0; minute < 20; ++minute) {  // 20 minutes in the background, the house running
+    game.run(60);
+    game.clock().advance(60);
+  }
+  const float ran = before - eat.value;
+  EXPECT_EQ(ran, 3.f) << "its routine's points";
+  game.clock().advance(800);  // then the machine asleep for 800 s
+  game.regainFocus();
+  EXPECT_FLOAT_EQ(game.player()._timePassed, 800.f);
+  EXPECT_FLOAT_EQ(eat.value, before - ran - 2) << "2 points for the 800 s it did not run";
+}
+
 TEST(PlayerTimeAway, APetSavedAsleepGainsSleepAndOneSavedAwakeLosesIt) {
   for (bool awake : {false, true}) {
     HeadlessGame game;
