@@ -1,9 +1,9 @@
 #include "engine/backend/sdl/SdlTurner.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/backend/sdl/SdlByteOrder.h"
+#include "engine/render/TurnedCopy.h"
 
 namespace engine {
 namespace {
@@ -16,23 +16,14 @@ int grown(int wanted, int had) { return wanted <= had ? had : (wanted + kGrowth 
 
 // The output pixels the placed rectangle can touch, within the output and its clip.
 SDL_Rect reach(SDL_Renderer* renderer, const TurnedPlacement& p, int outputWidth, int outputHeight) {
-  const float radians = p.degrees * 3.14159265f / 180;
-  const float c = std::cos(radians), s = std::sin(radians);
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& [cx, cy] : {std::pair{p.x, p.y}, {p.x + p.width, p.y}, {p.x, p.y + p.height},
-                              {p.x + p.width, p.y + p.height}}) {
-    const float dx = cx - p.pivot.x, dy = cy - p.pivot.y;
-    const float x = p.pivot.x + dx * c - dy * s, y = p.pivot.y + dx * s + dy * c;
-    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  const TurnedCopy::Box turned = TurnedCopy::reach(p, outputWidth, outputHeight);
+  SDL_Rect box{turned.left, turned.top, turned.width, turned.height};
+  SDL_Rect clip;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_IntersectRect(&box, &clip, &box)) box = {0, 0, 0, 0};
   }
-  SDL_Rect box{0, 0, outputWidth, outputHeight};
-  if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &box);
-  const float limit = 1e6f;  // keeps the conversions below defined for a picture flung far away
-  const int left = std::max(box.x, int(std::floor(std::clamp(x0, -limit, limit))) - 1);
-  const int top = std::max(box.y, int(std::floor(std::clamp(y0, -limit, limit))) - 1);
-  const int right = std::min({box.x + box.w, outputWidth, int(std::ceil(std::clamp(x1, -limit, limit))) + 1});
-  const int bottom = std::min({box.y + box.h, outputHeight, int(std::ceil(std::clamp(y1, -limit, limit))) + 1});
-  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  return box;
 }
 }  // namespace
 
